@@ -1,0 +1,69 @@
+// Reading a 100,000-record archive through RecordFile beside a plain sequential read of the
+// same file; the two must stay close.
+#include "common/recordfile.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace {
+#pragma pack(push, 1)
+struct TGrandeRec {
+    ShortStr<100> Testo[11];
+    ShortStr<30> Coda;
+};
+#pragma pack(pop)
+static_assert(sizeof(TGrandeRec) == 1142);
+
+constexpr int records = 100000;
+
+const QString& benchFile() {
+    static QTemporaryDir dir;
+    static QString path = [] {
+        QString p = dir.filePath("Grande.pro");
+        RecordFile<TGrandeRec> f(p);
+        TGrandeRec r{};
+        for (int i = 0; i < records; ++i) {
+            r.Testo[0].setText(QString::number(i));
+            f.append(r);
+        }
+        f.close();
+        return p;
+    }();
+    return path;
+}
+
+void ThroughRecordFile(benchmark::State& state) {
+    const QString& path = benchFile();
+    for (auto _ : state) {
+        RecordFile<TGrandeRec> f(path);
+        TGrandeRec r;
+        long sum = 0;
+        const qint64 n = f.count();
+        for (qint64 i = 0; i < n; ++i) {
+            f.read(i, r);
+            sum += r.Testo[0].len;
+        }
+        f.close();
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetBytesProcessed(state.iterations() * qint64(records) * qint64(sizeof(TGrandeRec)));
+}
+
+void PlainSequentialRead(benchmark::State& state) {
+    const QByteArray path = benchFile().toLocal8Bit();
+    for (auto _ : state) {
+        FILE* f = std::fopen(path.constData(), "rb");
+        TGrandeRec r;
+        long sum = 0;
+        while (std::fread(&r, sizeof r, 1, f) == 1) sum += r.Testo[0].len;
+        std::fclose(f);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetBytesProcessed(state.iterations() * qint64(records) * qint64(sizeof(TGrandeRec)));
+}
+}  // namespace
+
+BENCHMARK(ThroughRecordFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainSequentialRead)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,141 @@
+#pragma once
+// The engine of every archive window: showing a record in the controls, clearing for a new
+// record, the four navigation commands and saving. A window declares its record, its file, the
+// binding of each field to its control, its defaults, its save checks and its texts; the engine
+// does the rest the same way everywhere.
+#include "common/recordfile.h"
+#include "platform/dialogs.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QWidget;
+
+struct FieldBinding {
+    enum class Kind { Text, Memo, Flag };   // Text: trimmed; Memo: zero-terminated, as typed
+    std::function<QString(const char* record)> read;
+    std::function<void(char* record, const QString& text)> write;
+    QWidget* control = nullptr;
+    int capacity = 0;
+    Kind kind = Kind::Text;
+};
+
+template <class Rec, int N>
+FieldBinding bind(ShortStr<N> Rec::*field, QWidget* control) {
+    return {[field](const char* r) { return (reinterpret_cast<const Rec*>(r)->*field).text(); },
+            [field](char* r, const QString& t) { (reinterpret_cast<Rec*>(r)->*field).setText(t); }, control, N,
+            FieldBinding::Kind::Text};
+}
+
+template <class Rec, int W>
+FieldBinding bind(ZStr<W> Rec::*field, QWidget* control) {
+    return {[field](const char* r) { return (reinterpret_cast<const Rec*>(r)->*field).text(); },
+            [field](char* r, const QString& t) { (reinterpret_cast<Rec*>(r)->*field).setText(t); }, control,
+            W - 1, FieldBinding::Kind::Memo};
+}
+
+template <class Rec, class Field>
+FieldBinding bindFlag(Field Rec::*field, QCheckBox* box) {
+    FieldBinding b = bind(field, reinterpret_cast<QWidget*>(box));
+    b.kind = FieldBinding::Kind::Flag;
+    return b;
+}
+
+// One check of the save command: when fails() is true the message is shown, the page comes
+// forward, the control gets the focus and nothing is saved.
+struct SaveCheck {
+    std::function<bool()> fails;
+    ui::Box kind;
+    QString message;
+    QWidget* focus = nullptr;
+    QWidget* page = nullptr;
+};
+
+// The text of a failed archive operation, with its paragraph break as stored.
+const QString& ArchiveAccessError();
+const QString& EmptyArchiveNotice();
+
+struct ArchiveTexts {
+    QString savedNew;       // information notice after appending
+    QString savedChanged;   // information notice after overwriting
+    QString accessError = ArchiveAccessError();
+    ui::Box accessErrorKind = ui::Box::Error;
+    QString emptyArchive = EmptyArchiveNotice();
+};
+
+class ArchiveEngine {
+public:
+    ArchiveEngine(int recordSize, QLabel* lblPosizione, std::function<QString()> filePath,
+                  std::vector<FieldBinding> bindings, ArchiveTexts texts);
+
+    // What the window adds: its defaults for a new record, the first field, and the work after a
+    // record is shown (the photo) and after it is saved.
+    std::function<void()> setDefaults;
+    std::function<void()> afterShow;
+    std::function<void()> afterSave;
+    QWidget* firstField = nullptr;
+
+    void first();
+    void previous();
+    void next();
+    void last();
+    bool save(const std::vector<SaveCheck>& checks);
+    void clear();   // a new record: controls emptied, defaults set, position empty
+    // Loads record `index` (zero-based) into the window, as a picker or a list does.
+    bool load(qint64 index);
+    // Shows a record already read into the window.
+    void show(const char* record, qint64 index);
+    // The record as the window holds it now.
+    QByteArray fromWindow() const;
+
+    void applyMaxLengths();
+    QString filePath() const { return filePath_(); }
+    const std::vector<FieldBinding>& bindings() const { return bindings_; }
+
+private:
+    enum class Target { First, Last };
+    void goTo(Target t);
+    void failed();
+    void notifyEmpty();
+    std::optional<qint64> shownNumber();   // 0 for a new record; nothing when unreadable
+
+    int recordSize_;
+    QLabel* lblPosizione_;
+    std::function<QString()> filePath_;
+    std::vector<FieldBinding> bindings_;
+    ArchiveTexts texts_;
+};
+
+// Typed view of the engine for one record type.
+template <class Rec>
+class RecordArchive : public ArchiveEngine {
+public:
+    RecordArchive(QLabel* lblPosizione, std::function<QString()> filePath, std::vector<FieldBinding> bindings,
+                  ArchiveTexts texts)
+        : ArchiveEngine(sizeof(Rec), lblPosizione, std::move(filePath), std::move(bindings), std::move(texts)) {}
+
+    void show(const Rec& r, qint64 index) { ArchiveEngine::show(reinterpret_cast<const char*>(&r), index); }
+    Rec record() const {
+        Rec r;
+        QByteArray b = fromWindow();
+        std::memcpy(&r, b.constData(), sizeof(Rec));
+        return r;
+    }
+};
+
+// Reads every whole record of a file in order (the file is created empty when missing).
+template <class Rec, class Fn>
+void forEachRecord(const QString& path, Fn fn) {
+    RecordFile<Rec> f(path);
+    const qint64 n = f.count();
+    Rec r;
+    for (qint64 i = 0; i < n; ++i) {
+        f.read(i, r);
+        fn(static_cast<const Rec&>(r), i);
+    }
+    f.close();
+}

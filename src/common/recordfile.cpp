@@ -1,0 +1,108 @@
+#include "common/recordfile.h"
+
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+constexpr qint64 readAheadBytes = 64 * 1024;
+
+[[noreturn]] void fail(const char* what, const QString& path) {
+    throw FileError(std::string(what) + " " + path.toStdString() + ": " + std::strerror(errno));
+}
+}  // namespace
+
+RawRecordFile::RawRecordFile(int recordSize) : recordSize_(recordSize) {}
+
+RawRecordFile::~RawRecordFile() {
+    if (fd_ >= 0) ::close(fd_);   // releases the lock too
+}
+
+void RawRecordFile::open(const QString& path) {
+    close();
+    path_ = path;
+    QByteArray native = QFile::encodeName(path);
+    int fd;
+    do fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) fail("open", path);
+    int rc;
+    do rc = ::flock(fd, LOCK_EX);
+    while (rc < 0 && errno == EINTR);
+    if (rc < 0) {
+        ::close(fd);
+        fail("lock", path);
+    }
+    fd_ = fd;
+    bufferCount_ = 0;
+}
+
+void RawRecordFile::close() {
+    if (fd_ < 0) return;
+    int fd = fd_;
+    fd_ = -1;
+    bufferCount_ = 0;
+    if (::close(fd) < 0 && errno != EINTR) fail("close", path_);
+}
+
+qint64 RawRecordFile::count() const {
+    if (fd_ < 0) throw FileError("file not open");
+    struct stat st;
+    if (::fstat(fd_, &st) < 0) fail("stat", path_);
+    return st.st_size / recordSize_;
+}
+
+void RawRecordFile::read(qint64 index, void* record) {
+    if (fd_ < 0) throw FileError("file not open");
+    if (index < 0) throw FileError("negative record index");
+    if (index < bufferFirst_ || index >= bufferFirst_ + bufferCount_) {
+        const qint64 perChunk = std::max<qint64>(1, readAheadBytes / recordSize_);
+        if (!buffer_) buffer_.reset(new char[perChunk * recordSize_]);
+        qint64 got = 0, want = perChunk * recordSize_;
+        const off_t offset = off_t(index) * recordSize_;
+        while (got < want) {
+            ssize_t n = ::pread(fd_, buffer_.get() + got, want - got, offset + got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                bufferCount_ = 0;
+                fail("read", path_);
+            }
+            if (n == 0) break;
+            got += n;
+        }
+        bufferFirst_ = index;
+        bufferCount_ = got / recordSize_;
+        if (bufferCount_ == 0) throw FileError("record past the end of " + path_.toStdString());
+    }
+    std::memcpy(record, buffer_.get() + (index - bufferFirst_) * recordSize_, recordSize_);
+}
+
+void RawRecordFile::writeAt(qint64 index, const void* record) {
+    if (fd_ < 0) throw FileError("file not open");
+    bufferCount_ = 0;
+    const char* p = static_cast<const char*>(record);
+    qint64 done = 0;
+    const off_t offset = off_t(index) * recordSize_;
+    while (done < recordSize_) {
+        ssize_t n = ::pwrite(fd_, p + done, recordSize_ - done, offset + done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) fail("write", path_);
+        done += n;
+    }
+}
+
+void RawRecordFile::overwrite(qint64 index, const void* record) {
+    if (index < 0 || index >= count()) throw FileError("record past the end of " + path_.toStdString());
+    writeAt(index, record);
+}
+
+qint64 RawRecordFile::append(const void* record) {
+    // Whole records only: an incomplete tail is written over.
+    qint64 index = count();
+    writeAt(index, record);
+    return index;
+}

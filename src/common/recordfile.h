@@ -1,0 +1,59 @@
+#pragma once
+// A headerless file of fixed-length records, opened for one operation and closed again.
+// A missing file is created empty; an existing one is never truncated. The file stays locked
+// (advisory lock) from open to close, so two copies of the program on one folder never lose
+// each other's new records: an append writes at the end found under the lock.
+#include "common/records.h"
+
+#include <QString>
+#include <memory>
+#include <type_traits>
+
+class RawRecordFile {
+public:
+    explicit RawRecordFile(int recordSize);
+    ~RawRecordFile();
+    RawRecordFile(const RawRecordFile&) = delete;
+    RawRecordFile& operator=(const RawRecordFile&) = delete;
+
+    void open(const QString& path);
+    void close();
+    bool isOpen() const { return fd_ >= 0; }
+    qint64 count() const;                // whole records only
+    void read(qint64 index, void* record);
+    void overwrite(qint64 index, const void* record);
+    qint64 append(const void* record);   // returns the index written
+
+private:
+    void writeAt(qint64 index, const void* record);
+    int recordSize_;
+    int fd_ = -1;
+    QString path_;
+    // Read-ahead of whole records, dropped at every write.
+    std::unique_ptr<char[]> buffer_;
+    qint64 bufferFirst_ = 0;
+    qint64 bufferCount_ = 0;
+};
+
+template <class T>
+class RecordFile {
+    static_assert(std::is_trivially_copyable_v<T>);
+
+public:
+    RecordFile() : raw_(sizeof(T)) {}
+    explicit RecordFile(const QString& path) : raw_(sizeof(T)) { raw_.open(path); }
+    void open(const QString& path) { raw_.open(path); }
+    void close() { raw_.close(); }
+    qint64 count() const { return raw_.count(); }
+    void read(qint64 index, T& record) { raw_.read(index, &record); }
+    T read(qint64 index) {
+        T r;
+        raw_.read(index, &r);
+        return r;
+    }
+    void overwrite(qint64 index, const T& record) { raw_.overwrite(index, &record); }
+    qint64 append(const T& record) { return raw_.append(&record); }
+
+private:
+    RawRecordFile raw_;
+};

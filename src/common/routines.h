@@ -1,0 +1,49 @@
+#pragma once
+// Text, number and date routines shared by every window.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+class QLineEdit;
+class QComboBox;
+
+// Removes every character of code 0..32 at both ends.
+QString Trim(const QString& s);
+// Changes only the letters a..z; accented letters stay as they are.
+QString UpperCase(const QString& s);
+
+QString PrimiCaratteri(const QString& s, uint16_t n);
+QString UltimiCaratteri(const QString& s, uint16_t n);
+QString SottoStringa(const QString& s, uint16_t p, uint16_t n);  // p is one-based
+bool SoloCifre(const QString& s);
+
+// "d/m[/y]" with optional blanks around; a two-digit year falls in the hundred years from fifty
+// years before the current one; a missing year is the current one.
+std::optional<QDate> LeggiData(const QString& s);
+bool DataValida(const QString& s);
+QString FormatoData(const QDate& d);   // dd/MM/yyyy
+
+// Halves go away from zero, for negative values too.
+double ArrotondaDecimali(double x, int32_t d);
+
+// A number written with the decimal comma (optional sign and exponent, blanks around ignored).
+std::optional<double> LeggiNumero(const QString& s);
+// Shortest decimal form with the decimal comma, no thousands separator, at most 15 significant
+// digits and never an exponent.
+QString FormatoNumero(double x);
+// Appends ",00" when there is no comma, "0" after a single decimal.
+QString CompletaDecimali(const QString& s);
+
+QString ImportoNormalizzato(const QString& text, const QString& blankDefault);
+QString InteroNormalizzato(const QString& text, const QString& def);
+void NormalizzaImporto(QLineEdit* field, const QString& blankDefault = QStringLiteral("0,00"));
+void NormalizzaIntero(QLineEdit* field, const QString& def);
+void VoceValida(QComboBox* combo, const QStringList& items);
+
+// The fixed item lists of the list combos.
+const QStringList& ListaGiorni();
+const QStringList& ListaMesi();
+const QStringList& ListaOre();
+const QStringList& ListaMinuti();

@@ -1,0 +1,9 @@
+#pragma once
+// Windows-1252, the code page of every record and settings file: one byte per character.
+#include <QByteArray>
+#include <QString>
+
+// Characters the code page lacks become "?".
+QByteArray toWin1252(const QString& text);
+QString fromWin1252(const char* bytes, qsizetype length);
+inline QString fromWin1252(const QByteArray& bytes) { return fromWin1252(bytes.constData(), bytes.size()); }

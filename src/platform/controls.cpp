@@ -1,0 +1,329 @@
+#include "platform/controls.h"
+
+#include "common/routines.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <algorithm>
+
+namespace {
+class LambdaFilter : public QObject {
+public:
+    LambdaFilter(QObject* target, std::function<bool(QEvent*)> fn) : QObject(target), fn_(std::move(fn)) {
+        target->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override { return fn_(e); }
+
+private:
+    std::function<bool(QEvent*)> fn_;
+};
+
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool isTab(int key) { return key == Qt::Key_Tab || key == Qt::Key_Backtab; }
+
+// The keys every digit or amount field lets through.
+bool digitFieldKey(const QKeyEvent* k, bool comma) {
+    const int key = k->key();
+    if (isEnter(key) || isTab(key)) return true;
+    if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left || key == Qt::Key_Right)
+        return true;
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    const QString t = k->text();
+    if (t.size() != 1) return false;
+    return (t[0] >= u'0' && t[0] <= u'9') || (comma && t[0] == u',');
+}
+
+void keyFilter(QWidget* field, bool comma) {
+    onEvent(field, [comma](QEvent* e) {
+        if (e->type() != QEvent::KeyPress) return false;
+        return !digitFieldKey(static_cast<QKeyEvent*>(e), comma);
+    });
+}
+}  // namespace
+
+void onEvent(QObject* target, std::function<bool(QEvent*)> fn) { new LambdaFilter(target, std::move(fn)); }
+
+QString controlText(const QWidget* c) {
+    if (auto* e = qobject_cast<const QLineEdit*>(c)) return e->text();
+    if (auto* cb = qobject_cast<const QComboBox*>(c)) return cb->currentText();
+    if (auto* m = qobject_cast<const QPlainTextEdit*>(c)) return m->toPlainText();
+    if (auto* t = qobject_cast<const QTextEdit*>(c)) return t->toPlainText();
+    if (auto* l = qobject_cast<const QLabel*>(c)) return l->text();
+    if (auto* b = qobject_cast<const QAbstractButton*>(c)) return b->text();
+    return {};
+}
+
+void setControlText(QWidget* c, const QString& text) {
+    if (auto* e = qobject_cast<QLineEdit*>(c)) {
+        if (e->text() != text) e->setText(text);
+    } else if (auto* cb = qobject_cast<QComboBox*>(c)) {
+        if (text.isEmpty()) cb->setCurrentIndex(-1);
+        if (cb->isEditable())
+            cb->setEditText(text);
+        else
+            cb->setCurrentIndex(cb->findText(text));
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(c)) {
+        if (m->toPlainText() != text) m->setPlainText(text);
+    } else if (auto* t = qobject_cast<QTextEdit*>(c)) {
+        if (t->toPlainText() != text) t->setPlainText(text);
+    } else if (auto* l = qobject_cast<QLabel*>(c)) {
+        l->setText(text);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+        b->setText(text);
+    }
+}
+
+void setControlMaxLength(QWidget* c, int length) {
+    if (auto* e = qobject_cast<QLineEdit*>(c)) {
+        e->setMaxLength(length);
+    } else if (auto* cb = qobject_cast<QComboBox*>(c)) {
+        if (cb->lineEdit()) cb->lineEdit()->setMaxLength(length);
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(c)) {
+        onEvent(m, [m, length](QEvent* ev) {
+            if (ev->type() == QEvent::KeyPress) {
+                auto* k = static_cast<QKeyEvent*>(ev);
+                if (!k->text().isEmpty() && k->text()[0].isPrint() &&
+                    m->toPlainText().size() >= length && !m->textCursor().hasSelection())
+                    return true;
+            }
+            return false;
+        });
+    }
+}
+
+void bringForward(QWidget* page) {
+    for (QWidget* w = page; w && w->parentWidget(); w = w->parentWidget()) {
+        QWidget* p = w->parentWidget();
+        if (auto* stack = qobject_cast<QStackedWidget*>(p)) {
+            stack->setCurrentWidget(w);
+            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) tabs->setCurrentWidget(w);
+        }
+    }
+    if (page) page->raise();
+}
+
+void attachHighlight(QWidget* field, QWidget* highlight, std::function<void()> afterExit) {
+    highlight->setVisible(field->hasFocus());
+    onEvent(field, [highlight, afterExit = std::move(afterExit)](QEvent* e) {
+        if (e->type() == QEvent::FocusIn) {
+            highlight->setVisible(true);
+        } else if (e->type() == QEvent::FocusOut) {
+            highlight->setVisible(false);
+            if (afterExit) afterExit();
+        }
+        return false;
+    });
+}
+
+QWidget* makeHighlight(QWidget* field, const QString& name) {
+    auto* frame = new QFrame(field->parentWidget());
+    frame->setObjectName(name);
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    frame->setStyleSheet(QStringLiteral("QFrame { border: 2px solid #2f7fd8; border-radius: 4px; background: transparent; }"));
+    frame->setVisible(false);
+    auto place = [frame, field] {
+        frame->setGeometry(field->geometry().adjusted(-3, -3, 3, 3));
+        frame->raise();
+    };
+    onEvent(field, [place](QEvent* e) {
+        if (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::FocusIn) place();
+        return false;
+    });
+    attachHighlight(field, frame);
+    return frame;
+}
+
+void setHint(QWidget* control, QLabel* panInfo, const QString& hint) {
+    control->setStatusTip(hint);
+    onEvent(control, [panInfo, hint](QEvent* e) {
+        if (e->type() == QEvent::Enter)
+            panInfo->setText(hint);
+        else if (e->type() == QEvent::Leave)
+            panInfo->clear();
+        return false;
+    });
+}
+
+void setEnterNext(QWidget* from, QWidget* to) {
+    onEvent(from, [to](QEvent* e) {
+        if (e->type() != QEvent::KeyPress || !isEnter(static_cast<QKeyEvent*>(e)->key())) return false;
+        to->setFocus(Qt::OtherFocusReason);
+        return true;
+    });
+}
+
+void setEnterChain(std::initializer_list<QWidget*> chain) {
+    for (auto it = chain.begin(); it + 1 != chain.end(); ++it) setEnterNext(*it, *(it + 1));
+}
+
+void FiltroCifre(QWidget* field) { keyFilter(field, false); }
+void FiltroImporto(QWidget* field) { keyFilter(field, true); }
+
+namespace {
+void rewriteWhileTyped(QLineEdit* field, QString (*rule)(const QString&)) {
+    QObject::connect(field, &QLineEdit::textEdited, field, [field, rule](const QString& t) {
+        QString r = rule(t);
+        if (r == t) return;
+        int pos = std::min<int>(field->cursorPosition(), int(r.size()));
+        field->setText(r);
+        field->setCursorPosition(pos);
+    });
+}
+QString codeRule(const QString& t) { return UpperCase(Trim(t)); }
+QString emailRule(const QString& t) { return Trim(t); }
+}  // namespace
+
+void makeCodeField(QLineEdit* field) { rewriteWhileTyped(field, codeRule); }
+void makeEmailField(QLineEdit* field) { rewriteWhileTyped(field, emailRule); }
+
+void makeListCombo(QComboBox* combo, const QStringList& items, ComboKeys keys) {
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItems(items);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(QString());
+    // Keys and focus reach the combo itself; its line edit only gets them forwarded.
+    onEvent(combo, [combo, keys](QEvent* e) {
+        if (e->type() == QEvent::FocusIn) {
+            // No item is selected when the combo takes the focus; the text stays.
+            const QSignalBlocker block(combo);
+            QString text = combo->currentText();
+            combo->setCurrentIndex(-1);
+            combo->setEditText(text);
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress || keys == ComboKeys::Free) return false;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (isEnter(key) || isTab(key)) return false;
+        if (keys == ComboKeys::Editing) {
+            if (key == Qt::Key_Left || key == Qt::Key_Right) return false;
+            if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
+                combo->setCurrentIndex(-1);
+                combo->setEditText(QString());
+            }
+        }
+        return true;
+    });
+    onEvent(combo, [combo, items](QEvent* e) {
+        if (e->type() == QEvent::FocusOut) VoceValida(combo, items);
+        return false;
+    });
+}
+
+void makeDateEdit(QLineEdit* field, std::function<void()> openPicker) {
+    field->setReadOnly(true);
+    onEvent(field, [field, openPicker = std::move(openPicker)](QEvent* e) {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (isTab(key)) return false;
+        if (key == Qt::Key_Backspace || key == Qt::Key_Delete)
+            field->clear();
+        else if (openPicker)
+            openPicker();
+        return true;
+    });
+}
+
+QToolButton* makeCommand(QWidget* parent, const QString& name, const QString& icon, const QString& caption) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    if (!icon.isEmpty()) {
+        b->setIcon(QIcon(icon));
+        b->setIconSize(QSize(32, 32));
+    }
+    if (!caption.isEmpty()) {
+        b->setText(caption);
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    }
+    return b;
+}
+
+// StringGrid
+
+int StringGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+int StringGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(headers_.size());
+}
+
+QVariant StringGridModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    return cell(index.column(), index.row());
+}
+
+QVariant StringGridModel::headerData(int section, Qt::Orientation o, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (o == Qt::Horizontal) return section < headers_.size() ? headers_[section] : QVariant();
+    return section + 1;
+}
+
+void StringGridModel::setHeaders(const QStringList& headers) {
+    beginResetModel();
+    headers_ = headers;
+    endResetModel();
+}
+
+void StringGridModel::setRows(std::vector<QStringList> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+void StringGridModel::setRowCount(int rows) {
+    beginResetModel();
+    rows_.assign(size_t(std::max(0, rows)), QStringList());
+    endResetModel();
+}
+
+QString StringGridModel::cell(int col, int row) const {
+    if (row < 0 || size_t(row) >= rows_.size()) return {};
+    const QStringList& r = rows_[size_t(row)];
+    return col >= 0 && col < r.size() ? r[col] : QString();
+}
+
+void StringGridModel::setCell(int col, int row, const QString& text) {
+    if (row < 0 || size_t(row) >= rows_.size() || col < 0) return;
+    QStringList& r = rows_[size_t(row)];
+    while (r.size() <= col) r << QString();
+    r[col] = text;
+    Q_EMIT dataChanged(index(row, col), index(row, col));
+}
+
+void StringGridModel::sortByColumn(int col, Qt::SortOrder order) {
+    beginResetModel();
+    std::stable_sort(rows_.begin(), rows_.end(), [col, order](const QStringList& a, const QStringList& b) {
+        const QString x = col < a.size() ? a[col] : QString();
+        const QString y = col < b.size() ? b[col] : QString();
+        return order == Qt::AscendingOrder ? x < y : y < x;
+    });
+    endResetModel();
+}
+
+StringGrid::StringGrid(QWidget* parent) : QTableView(parent), model_(new StringGridModel(this)) {
+    setModel(model_);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setAlternatingRowColors(true);
+    verticalHeader()->setDefaultSectionSize(22);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setHighlightSections(false);
+}
+
+void StringGrid::setColumnWidths(const QList<int>& widths) {
+    for (int i = 0; i < widths.size(); ++i) setColumnWidth(i, widths[i]);
+}

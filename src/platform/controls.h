@@ -1,0 +1,98 @@
+#pragma once
+// The input conventions every window shares: focus highlight, status hints, Enter chain,
+// key filters, list combos, date edits, code fields, command icons and the string grid.
+#include <QAbstractTableModel>
+#include <QTableView>
+#include <QToolButton>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+// Reads and writes the text of any value control (edit, combo, memo, label, check box caption).
+QString controlText(const QWidget* control);
+void setControlText(QWidget* control, const QString& text);
+void setControlMaxLength(QWidget* control, int length);
+
+// Runs fn for every event the widget receives; fn returns true to swallow the event.
+void onEvent(QObject* target, std::function<bool(QEvent*)> fn);
+
+// Brings the page (a tab or a stacked page, or the panel that holds it) to the front.
+void bringForward(QWidget* page);
+
+// The highlight is visible exactly while the field has the focus; afterExit runs once it is hidden
+// (the normalising routines of amount, whole-number and list fields).
+void attachHighlight(QWidget* field, QWidget* highlight, std::function<void()> afterExit = {});
+// A frame drawn around a field as its focus highlight, hidden at start.
+QWidget* makeHighlight(QWidget* field, const QString& name);
+
+// The mouse over the control writes its description into the status text; leaving it empties it.
+void setHint(QWidget* control, QLabel* panInfo, const QString& hint);
+
+// Enter moves the focus from one control to the next.
+void setEnterNext(QWidget* from, QWidget* to);
+void setEnterChain(std::initializer_list<QWidget*> chain);
+
+// Digit fields: digits, Backspace, Delete, Left, Right (and Enter, Tab) only.
+void FiltroCifre(QWidget* field);
+// Amount fields: as FiltroCifre plus the comma.
+void FiltroImporto(QWidget* field);
+
+// Code fields (tax codes, provinces, card numbers): trimmed and upper-cased while typed.
+void makeCodeField(QLineEdit* field);
+// E-mail fields: trimmed while typed.
+void makeEmailField(QLineEdit* field);
+
+enum class ComboKeys {
+    Free,        // typing allowed; the text is checked when the field is left
+    ChooseOnly,  // only Enter: the text comes from the drop-down list
+    Editing      // Enter, Left, Right; Backspace and Delete empty the combo
+};
+// A day, month, hour or minute combo: its items, its keys and the check on leaving.
+void makeListCombo(QComboBox* combo, const QStringList& items, ComboKeys keys);
+
+// A read-only date edit: Backspace and Delete empty it, any other key opens the date picker.
+void makeDateEdit(QLineEdit* field, std::function<void()> openPicker);
+
+// A clickable command icon with its caption, from an SVG of the resources.
+QToolButton* makeCommand(QWidget* parent, const QString& name, const QString& icon, const QString& caption = {});
+
+// A grid of texts: columns with titles and rows of cells, on a light model.
+class StringGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+
+    void setHeaders(const QStringList& headers);
+    const QStringList& headers() const { return headers_; }
+    void setRows(std::vector<QStringList> rows);
+    void setRowCount(int rows);
+    const QStringList& row(int r) const { return rows_[size_t(r)]; }
+    QString cell(int col, int row) const;
+    void setCell(int col, int row, const QString& text);
+    void sortByColumn(int col, Qt::SortOrder order);
+
+private:
+    QStringList headers_;
+    std::vector<QStringList> rows_;
+};
+
+class StringGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit StringGrid(QWidget* parent = nullptr);
+    StringGridModel* grid() const { return model_; }
+    void setHeaders(const QStringList& headers) { model_->setHeaders(headers); }
+    void setColumnWidths(const QList<int>& widths);
+    int rowCount() const { return model_->rowCount(); }
+    int colCount() const { return model_->columnCount(); }
+    QString cell(int col, int row) const { return model_->cell(col, row); }
+
+private:
+    StringGridModel* model_;
+};

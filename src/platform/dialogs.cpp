@@ -1,0 +1,180 @@
+#include "platform/dialogs.h"
+
+#include "platform/shell.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace ui {
+namespace {
+struct State {
+    std::optional<Script> script;
+    std::vector<Shown> shown;
+    QStringList printouts;
+    std::optional<QDateTime> clock;
+    std::unique_ptr<QTemporaryDir> printFolder;
+    int printCount = 0;
+    bool terminated = false;
+};
+State& state() {
+    static State s;
+    return s;
+}
+
+QString title(Box kind) {
+    switch (kind) {
+    case Box::Warning: return QStringLiteral("Avviso");
+    case Box::Information: return QStringLiteral("Informazione");
+    case Box::Error: return QStringLiteral("Errore");
+    case Box::Confirmation: return QStringLiteral("Conferma");
+    case Box::Plain: break;
+    }
+    return QApplication::applicationDisplayName();
+}
+
+QMessageBox::Icon icon(Box kind) {
+    switch (kind) {
+    case Box::Warning: return QMessageBox::Warning;
+    case Box::Information: return QMessageBox::Information;
+    case Box::Error: return QMessageBox::Critical;
+    case Box::Confirmation: return QMessageBox::Question;
+    case Box::Plain: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QWidget* activeParent() { return QApplication::activeWindow(); }
+
+int runBox(Box kind, const QString& text, QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon(kind), title(kind), text, buttons, activeParent());
+    box.setObjectName(QStringLiteral("msgBox"));
+    if (auto* b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("Sì"));
+    if (auto* b = box.button(QMessageBox::Cancel)) b->setText(QStringLiteral("Annulla"));
+    return box.exec();
+}
+}  // namespace
+
+void installScript(Script s) {
+    auto& st = state();
+    st.script = std::move(s);
+    st.shown.clear();
+    st.printouts.clear();
+    st.terminated = false;
+    shell::clearLog();
+}
+
+void removeScript() { state().script.reset(); }
+bool scripted() { return state().script.has_value(); }
+const std::vector<Shown>& shownBoxes() { return state().shown; }
+const QStringList& printouts() { return state().printouts; }
+void fixClock(const QDateTime& t) { state().clock = t; }
+void unfixClock() { state().clock.reset(); }
+
+void notice(Box kind, const QString& text) {
+    auto& st = state();
+    if (st.script) {
+        st.shown.push_back({kind, text});
+        return;
+    }
+    runBox(kind, text, QMessageBox::Ok | QMessageBox::Cancel);
+}
+void warning(const QString& text) { notice(Box::Warning, text); }
+void information(const QString& text) { notice(Box::Information, text); }
+void error(const QString& text) { notice(Box::Error, text); }
+
+bool question(const QString& text) {
+    auto& st = state();
+    if (st.script) {
+        Shown s{Box::Confirmation, text};
+        st.shown.push_back(s);
+        return st.script->answer ? st.script->answer(s) : true;
+    }
+    return runBox(Box::Confirmation, text, QMessageBox::Yes | QMessageBox::No) != QMessageBox::No;
+}
+
+void message(const QString& text) {
+    auto& st = state();
+    if (st.script) {
+        st.shown.push_back({Box::Plain, text});
+        return;
+    }
+    runBox(Box::Plain, text, QMessageBox::Ok);
+}
+
+void show(Box kind, const QString& text) {
+    if (kind == Box::Plain)
+        message(text);
+    else if (kind == Box::Confirmation)
+        question(text);
+    else
+        notice(kind, text);
+}
+
+int showModal(QDialog& dialog) {
+    auto& st = state();
+    if (st.script) {
+        // The window is really shown (offscreen in tests), so its show handler runs as for a person.
+        dialog.setResult(QDialog::Rejected);
+        dialog.setModal(true);
+        dialog.show();
+        if (st.script->onModal) st.script->onModal(dialog);
+        if (dialog.isVisible()) dialog.hide();
+        return dialog.result();
+    }
+    return dialog.exec();
+}
+
+std::optional<QString> inputQuery(QWidget* parent, const QString& title, const QString& prompt,
+                                  const QString& value) {
+    auto& st = state();
+    if (st.script) return st.script->input ? st.script->input(prompt) : std::nullopt;
+    bool ok = false;
+    QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, value, &ok);
+    if (!ok) return std::nullopt;
+    return text;
+}
+
+QString openFileName(QWidget* parent, const QString& title, const QString& filter, const QString& folder) {
+    auto& st = state();
+    if (st.script) return st.script->chooseFile ? st.script->chooseFile(title) : QString();
+    return QFileDialog::getOpenFileName(parent, title, folder, filter);
+}
+
+QString saveFileName(QWidget* parent, const QString& title, const QString& filter, const QString& folder) {
+    auto& st = state();
+    if (st.script) return st.script->chooseFile ? st.script->chooseFile(title) : QString();
+    return QFileDialog::getSaveFileName(parent, title, folder, filter);
+}
+
+QString nextPrintoutPath() {
+    auto& st = state();
+    if (!st.printFolder) st.printFolder = std::make_unique<QTemporaryDir>();
+    QString path = st.printFolder->filePath(QStringLiteral("stampa-%1.pdf").arg(++st.printCount));
+    st.printouts << path;
+    return path;
+}
+
+bool& terminatedFlag() { return state().terminated; }
+std::optional<QDateTime>& fixedClock() { return state().clock; }
+}  // namespace ui
+
+QDate today() { return now().date(); }
+
+QDateTime now() {
+    auto& c = ui::fixedClock();
+    return c ? *c : QDateTime::currentDateTime();
+}
+
+void terminateApplication() {
+    ui::terminatedFlag() = true;
+    if (!ui::scripted()) QApplication::quit();
+}
+
+bool applicationTerminated() { return ui::terminatedFlag(); }

@@ -1,0 +1,42 @@
+#pragma once
+// Base of every window. Qt events reach the window's named handlers, so a window's behaviour
+// reads as a set of handlers; resident windows are shown and hidden, on-demand dialogs run modally.
+#include <QDialog>
+
+class QLabel;
+
+class Form : public QDialog {
+    Q_OBJECT
+public:
+    enum class Placement { Maximised, CentredOnScreen, CentredOnOwner };
+
+    explicit Form(QWidget* owner, const QString& name);
+
+    void Show();
+    void Hide();
+    int ShowModal();   // through the test script when one is installed
+    void Close();
+
+    Placement placement() const { return placement_; }
+
+protected:
+    // Sets how the window opens; fixed-border windows get no border icons and a fixed size.
+    void setPlacement(Placement p);
+    // A hidden label that keeps a piece of the window's state (lblMemory, lblFile, ...).
+    QLabel* hiddenLabel(const QString& name);
+
+    virtual void FormShow() {}
+    // Returns false to refuse the close.
+    virtual bool FormCloseQuery() { return true; }
+    virtual void FormClose() {}
+    virtual void FormHide() {}
+
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+private:
+    Placement placement_ = Placement::CentredOnScreen;
+    bool placed_ = false;
+};

@@ -1,0 +1,298 @@
+#include "common/archive.h"
+#include "common/folder.h"
+#include "platform/controls.h"
+#include "testsupport.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <sys/file.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+#pragma pack(push, 1)
+struct TProvaRec {
+    ShortStr<10> Nome;
+    ShortStr<4> Citta;
+    ShortStr<2> Attivo;
+    ZStr<8> Note;
+};
+#pragma pack(pop)
+static_assert(sizeof(TProvaRec) == 11 + 5 + 3 + 8);
+
+QByteArray shortField(int capacity, const QByteArray& text) {
+    QByteArray f(1, char(text.size()));
+    f += text;
+    f += QByteArray(capacity - text.size(), '\0');
+    return f;
+}
+
+QByteArray zField(int width, const QByteArray& text) { return text + QByteArray(width - text.size(), '\0'); }
+
+QByteArray record(const QByteArray& nome, const QByteArray& citta, const QByteArray& attivo, const QByteArray& note) {
+    return shortField(10, nome) + shortField(4, citta) + shortField(2, attivo) + zField(8, note);
+}
+
+// A small archive window: the engine driven through real controls.
+struct ProvaWindow {
+    QWidget window;
+    QTabWidget* tabs = new QTabWidget(&window);
+    QWidget* pageA = new QWidget;
+    QWidget* pageB = new QWidget;
+    QLineEdit* txtNome = new QLineEdit(pageA);
+    QLineEdit* txtCitta = new QLineEdit(pageB);
+    QCheckBox* chkAttivo = new QCheckBox(pageA);
+    QPlainTextEdit* txtNote = new QPlainTextEdit(pageA);
+    QLabel* lblPosizione = new QLabel(&window);
+    RecordArchive<TProvaRec> archive;
+    int afterShowCalls = 0, afterSaveCalls = 0, nomeChanges = 0;
+
+    explicit ProvaWindow(QString file)
+        : archive(lblPosizione, [file] { return file; },
+                  {bind(&TProvaRec::Nome, txtNome), bind(&TProvaRec::Citta, txtCitta),
+                   bindFlag(&TProvaRec::Attivo, chkAttivo), bind(&TProvaRec::Note, txtNote)},
+                  {QStringLiteral("Inserita."), QStringLiteral("Modificata."), ArchiveAccessError(), ui::Box::Error,
+                   EmptyArchiveNotice()}) {
+        tabs->addTab(pageA, "A");
+        tabs->addTab(pageB, "B");
+        archive.applyMaxLengths();
+        archive.firstField = txtNome;
+        archive.setDefaults = [this] { txtCitta->setText("0"); };
+        archive.afterShow = [this] { ++afterShowCalls; };
+        archive.afterSave = [this] { ++afterSaveCalls; };
+        QObject::connect(txtNome, &QLineEdit::textChanged, [this] { ++nomeChanges; });
+    }
+    QString pos() const { return lblPosizione->text(); }
+};
+
+class RecordFileTest : public ProgramTest {
+protected:
+    QString file() const { return path("Prova.pro"); }
+    void fill(std::initializer_list<QByteArray> records) {
+        QByteArray all;
+        for (const auto& r : records) all += r;
+        writeBytes("Prova.pro", all);
+    }
+};
+}  // namespace
+
+TEST_F(RecordFileTest, FieldsReadSafely) {
+    ShortStr<4> s;
+    s.len = 200;   // corrupt length byte: never read past the field
+    std::memcpy(s.data, "abcd", 4);
+    EXPECT_EQ(s.text(), "abcd");
+    s.setText(QString::fromUtf8("àèxyzw"));
+    EXPECT_EQ(s.len, 4);
+    EXPECT_EQ(QByteArray(s.data, 4), QByteArray("\xE0\xE8xy"));
+    s.setText(QString::fromUtf8("€→"));   // euro exists in the code page, the arrow does not
+    EXPECT_EQ(QByteArray(s.data, s.len), QByteArray("\x80?"));
+    ZStr<4> z;
+    std::memcpy(z.data, "abcd", 4);   // no terminating zero: the whole field and nothing more
+    EXPECT_EQ(z.text(), "abcd");
+    z.setText("a\r\nbcdef");   // three characters and the terminating zero
+    EXPECT_EQ(QByteArray(z.data, 4), QByteArray("a\r\n\0", 4));
+    EXPECT_EQ(z.text(), "a\r\n");
+}
+
+TEST_F(RecordFileTest, MissingFileIsCreatedAndExistingOneNeverTruncated) {
+    RecordFile<TProvaRec> f(file());
+    EXPECT_EQ(f.count(), 0);
+    f.close();
+    EXPECT_TRUE(QFile::exists(file()));
+    fill({record("a", "", "No", ""), QByteArray(5, 'x')});   // one record and an incomplete tail
+    f.open(file());
+    EXPECT_EQ(f.count(), 1);
+    f.close();
+    EXPECT_EQ(bytes("Prova.pro").size(), qsizetype(sizeof(TProvaRec) + 5));
+}
+
+TEST_F(RecordFileTest, AppendWritesOverTheIncompleteTail) {
+    fill({record("a", "", "No", ""), QByteArray(5, 'x')});
+    TProvaRec r{};
+    r.Nome.setText("b");
+    RecordFile<TProvaRec> f(file());
+    EXPECT_EQ(f.append(r), 1);
+    EXPECT_EQ(f.count(), 2);
+    EXPECT_EQ(f.read(1).Nome.text(), "b");
+    f.close();
+    EXPECT_EQ(bytes("Prova.pro").size(), qsizetype(2 * sizeof(TProvaRec)));
+}
+
+TEST_F(RecordFileTest, FailuresThrow) {
+    QDir(folder.path()).mkdir("Cartella.pro");   // a path that cannot be opened as a file
+    EXPECT_THROW(RecordFile<TProvaRec>(path("Cartella.pro")), FileError);
+    RecordFile<TProvaRec> f(file());
+    EXPECT_THROW(f.read(0), FileError);
+    EXPECT_THROW(f.overwrite(0, TProvaRec{}), FileError);
+}
+
+TEST_F(RecordFileTest, TheFileStaysLockedFromOpenToClose) {
+    RecordFile<TProvaRec> f(file());
+    int fd = ::open(file().toLocal8Bit().constData(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    f.close();
+    EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    ::close(fd);
+}
+
+TEST_F(RecordFileTest, EmptyArchiveNotices) {
+    ProvaWindow w(file());
+    w.lblPosizione->setText("3");
+    w.archive.first();
+    w.archive.last();
+    w.archive.previous();
+    EXPECT_EQ(w.pos(), "3");   // first, last and previous leave the position as it was
+    w.archive.next();
+    EXPECT_EQ(w.pos(), "");    // next empties it
+    EXPECT_EQ(boxTexts(), QStringList(4, EmptyArchiveNotice()));
+    EXPECT_TRUE(QFile::exists(file()));
+}
+
+TEST_F(RecordFileTest, Navigation) {
+    fill({record("uno", "", "No", ""), record("due", "", "No", ""), record("tre", "", "No", "")});
+    ProvaWindow w(file());
+    w.archive.next();   // from a new record: record 1
+    EXPECT_EQ(w.pos(), "1");
+    EXPECT_EQ(w.txtNome->text(), "uno");
+    w.archive.previous();   // on the first record: silent
+    EXPECT_EQ(w.pos(), "1");
+    w.archive.last();
+    EXPECT_EQ(w.txtNome->text(), "tre");
+    w.archive.next();   // on the last record: silent
+    EXPECT_EQ(w.pos(), "3");
+    w.archive.previous();
+    EXPECT_EQ(w.txtNome->text(), "due");
+    w.archive.clear();
+    w.archive.previous();   // from a new record: record 1
+    EXPECT_EQ(w.pos(), "1");
+    w.archive.first();
+    EXPECT_EQ(w.txtNome->text(), "uno");
+    EXPECT_TRUE(ui::shownBoxes().empty());
+    EXPECT_EQ(w.afterShowCalls, 5);
+}
+
+TEST_F(RecordFileTest, ShowTrimsTextsKeepsMemosAndAppliesTheFlagRule) {
+    fill({record("  Anna  ", "Roma", "S\xEC", "a\r\nb "), record("Bea", "", "xx", "")});
+    ProvaWindow w(file());
+    w.archive.first();
+    EXPECT_EQ(w.txtNome->text(), "Anna");
+    EXPECT_EQ(w.txtNote->toPlainText(), "a\nb ");   // the memo keeps its text, CR LF shown as one break
+    w.txtNome->setText("x");
+    ASSERT_TRUE(w.archive.save({}));
+    EXPECT_EQ(bytes("Prova.pro").left(sizeof(TProvaRec)), record("x", "Roma", "S\xEC", "a\r\nb "));
+    ui::installScript({});
+    EXPECT_TRUE(w.chkAttivo->isChecked());
+    w.archive.next();   // a flag that is neither "Sì" nor "No" leaves the box as it was
+    EXPECT_TRUE(w.chkAttivo->isChecked());
+    EXPECT_EQ(w.nomeChanges, 3);   // showing a record is a change of each control that differs
+}
+
+TEST_F(RecordFileTest, AppendThenOverwrite) {
+    fill({record("a", "", "No", ""), record("b", "", "No", "")});
+    ProvaWindow w(file());
+    w.archive.clear();
+    EXPECT_EQ(w.txtCitta->text(), "0");   // the window's default
+    EXPECT_TRUE(w.txtNome->hasFocus() || !w.window.isVisible());
+    w.txtNome->setText("  Carla  ");
+    w.chkAttivo->setChecked(true);
+    w.txtNote->setPlainText(QString::fromUtf8("nota lunghissima"));
+    ASSERT_TRUE(w.archive.save({}));
+    EXPECT_EQ(w.pos(), "3");
+    EXPECT_EQ(bytes("Prova.pro").mid(2 * sizeof(TProvaRec)), record("Carla", "0", "S\xEC", "nota lu"));
+    w.txtNome->setText("Carla Bianchi");   // cut to the capacity without a word
+    w.chkAttivo->setChecked(false);
+    ASSERT_TRUE(w.archive.save({}));
+    EXPECT_EQ(w.pos(), "3");
+    QByteArray all = bytes("Prova.pro");
+    EXPECT_EQ(all.size(), qsizetype(3 * sizeof(TProvaRec)));
+    EXPECT_EQ(all.mid(2 * sizeof(TProvaRec)), record("Carla Bian", "0", "No", "nota lu"));
+    EXPECT_EQ(boxTexts(), (QStringList{"Inserita.", "Modificata."}));
+    EXPECT_EQ(w.afterSaveCalls, 2);
+}
+
+TEST_F(RecordFileTest, MaximumLengthsComeFromTheFields) {
+    ProvaWindow w(file());
+    EXPECT_EQ(w.txtNome->maxLength(), 10);
+    EXPECT_EQ(w.txtCitta->maxLength(), 4);
+}
+
+TEST_F(RecordFileTest, SaveChecksStopAtTheFirstFailure) {
+    ProvaWindow w(file());
+    activate(&w.window);
+    std::vector<SaveCheck> checks = {
+        {[&] { return Trim(w.txtNome->text()).isEmpty(); }, ui::Box::Warning, "Attenzione: manca il nome.", w.txtNome, w.pageA},
+        {[&] { return Trim(w.txtCitta->text()).isEmpty(); }, ui::Box::Warning, "Attenzione: manca la città.", w.txtCitta, w.pageB},
+    };
+    w.txtNome->setText("x");
+    w.txtCitta->clear();
+    EXPECT_FALSE(w.archive.save(checks));
+    EXPECT_EQ(w.tabs->currentWidget(), w.pageB);
+    EXPECT_EQ(QApplication::focusWidget(), w.txtCitta);
+    ASSERT_EQ(ui::shownBoxes().size(), 1u);
+    EXPECT_EQ(ui::shownBoxes()[0].kind, ui::Box::Warning);
+    EXPECT_EQ(ui::shownBoxes()[0].text, QString::fromUtf8("Attenzione: manca la città."));
+    EXPECT_EQ(bytes("Prova.pro").size(), 0);
+}
+
+TEST_F(RecordFileTest, FailuresShowTheErrorAndKeepTheWindow) {
+    QDir(folder.path()).mkdir("Prova.pro");
+    ProvaWindow w(file());
+    w.txtNome->setText("tieni");
+    w.lblPosizione->setText("2");
+    w.archive.first();
+    EXPECT_FALSE(w.archive.save({}));
+    EXPECT_EQ(w.txtNome->text(), "tieni");
+    EXPECT_EQ(w.pos(), "2");
+    ASSERT_EQ(ui::shownBoxes().size(), 2u);
+    EXPECT_EQ(ui::shownBoxes()[1].kind, ui::Box::Error);
+    EXPECT_EQ(ui::shownBoxes()[1].text, ArchiveAccessError());
+    EXPECT_TRUE(ArchiveAccessError().contains("\n\r\n\r"));
+    EXPECT_EQ(w.afterSaveCalls, 0);
+}
+
+TEST_F(RecordFileTest, UnreadablePositionIsAnError) {
+    fill({record("a", "", "No", "")});
+    ProvaWindow w(file());
+    w.lblPosizione->setText("x");
+    w.txtNome->setText("b");
+    EXPECT_FALSE(w.archive.save({}));
+    EXPECT_EQ(bytes("Prova.pro"), record("a", "", "No", ""));
+    EXPECT_EQ(boxTexts(), QStringList{ArchiveAccessError()});
+}
+
+TEST_F(RecordFileTest, LoadShowsExactlyThatRecord) {
+    fill({record("a", "", "No", ""), record("a", "", "S\xEC", "")});
+    ProvaWindow w(file());
+    EXPECT_TRUE(w.archive.load(1));
+    EXPECT_EQ(w.pos(), "2");
+    EXPECT_TRUE(w.chkAttivo->isChecked());
+    EXPECT_FALSE(w.archive.load(5));
+    int seen = 0;
+    forEachRecord<TProvaRec>(file(), [&](const TProvaRec& r, qint64 i) {
+        EXPECT_EQ(r.Nome.text(), "a");
+        seen += int(i) + 1;
+    });
+    EXPECT_EQ(seen, 3);
+}
+
+TEST(Win1252, RoundTripOfEveryByte) {
+    QByteArray all;
+    for (int i = 0; i < 256; ++i) all.append(char(i));
+    EXPECT_EQ(toWin1252(fromWin1252(all)), all);
+    EXPECT_EQ(fromWin1252(QByteArray("\x80\x9F\xE0")), QString::fromUtf8("€Ÿà"));
+    EXPECT_EQ(toWin1252(QString::fromUtf8("Sì 😀")), QByteArray("S\xEC ?"));
+}
+
+TEST(ProgramFolder, YearlyNamesNeedFourAsciiDigits) {
+    setProgramFolder("/tmp/q");
+    EXPECT_EQ(yearlyFile("2024", ".sca"), "/tmp/q/2024.sca");
+    for (const char* bad : {"202", "20245", "20a4", "../1", "２０２４", " 2024"})
+        EXPECT_EQ(yearlyFile(QString::fromUtf8(bad), ".sca"), "") << bad;
+    EXPECT_EQ(programFile("Iscritti.pro"), "/tmp/q/Iscritti.pro");
+    setProgramFolder({});
+}

@@ -1,0 +1,120 @@
+#include "common/routines.h"
+#include "platform/dialogs.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <cmath>
+#include <gtest/gtest.h>
+
+TEST(TextRoutines, CutAndTest) {
+    EXPECT_EQ(PrimiCaratteri("abc", 5), "abc");
+    EXPECT_EQ(PrimiCaratteri("abc", 2), "ab");
+    EXPECT_EQ(PrimiCaratteri("abc", 0), "");
+    EXPECT_EQ(UltimiCaratteri("01/02/2024", 4), "2024");
+    EXPECT_EQ(UltimiCaratteri("ab", 4), "ab");
+    EXPECT_EQ(SottoStringa("01/02/2024", 4, 2), "02");
+    EXPECT_EQ(SottoStringa("01/02/2024", 7, 10), "2024");
+    EXPECT_EQ(SottoStringa("abc", 4, 1), "");
+    EXPECT_TRUE(SoloCifre(""));
+    EXPECT_TRUE(SoloCifre("0123456789"));
+    EXPECT_FALSE(SoloCifre("12 3"));
+    EXPECT_FALSE(SoloCifre(QString(QChar(0x0663))));   // Arabic-Indic three
+}
+
+TEST(TextRoutines, TrimRemovesControlCodesAndUpperCaseOnlyAsciiLetters) {
+    EXPECT_EQ(Trim(QString("\t\r\n ab c \x01\x1f")), "ab c");
+    EXPECT_EQ(Trim(QString(QChar(0)) + "x" + QChar(0)), "x");
+    EXPECT_EQ(Trim(QString::fromUtf8("\u00a0x")), QString::fromUtf8("\u00a0x"));   // code 160 stays
+    EXPECT_EQ(UpperCase(QString::fromUtf8("abz àè ß Ab1")), QString::fromUtf8("ABZ àè ß AB1"));
+}
+
+class DateTest : public ::testing::Test {
+protected:
+    void SetUp() override { ui::fixClock(QDateTime(QDate(2026, 6, 1), QTime(9, 0))); }
+    void TearDown() override { ui::unfixClock(); }
+};
+
+TEST_F(DateTest, DataValida) {
+    struct Case { const char* text; bool valid; };
+    const Case cases[] = {
+        {"29/02/2024", true}, {"29/02/2023", false}, {"31/04/2024", false}, {"1/2/2024", true},
+        {"01/02", true},      {"2024-02-01", false}, {"", false},           {"  01/02/2024  ", true},
+        {"01/02/2024x", false}, {"00/01/2024", false}, {"01/13/2024", false}, {"01/02/20245", false},
+        {"01//2024", false},  {"/02/2024", false},   {"01/02/", false},     {"01/02/0000", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DataValida(c.text), c.valid) << c.text;
+}
+
+TEST_F(DateTest, YearsOfTwoDigitsFallInTheCenturyWindow) {
+    EXPECT_EQ(LeggiData("01/02")->year(), 2026);
+    EXPECT_EQ(LeggiData("01/02/75")->year(), 2075);
+    EXPECT_EQ(LeggiData("01/02/76")->year(), 1976);
+    EXPECT_EQ(LeggiData("01/02/7")->year(), 2007);
+    EXPECT_EQ(LeggiData("5/3/2024"), QDate(2024, 3, 5));
+    EXPECT_EQ(FormatoData(QDate(2024, 3, 5)), "05/03/2024");
+}
+
+TEST(NumberRoutines, ArrotondaDecimaliWorksOnTheStoredValue) {
+    struct Case { double x; int d; double expected; };
+    const Case cases[] = {
+        {2.345, 2, 2.35},   {1.005, 2, 1.0},   {0.00004, 4, 0.0}, {0.00005, 4, 0.0001},
+        {2.5, 0, 3.0},      {2.4, 0, 2.0},     {12.34567, 4, 12.3457}, {7.0, -1, 7.0},
+        // halves go away from zero for negative values too
+        {-2.5, 0, -3.0},    {-2.7, 0, -3.0},   {-1.25, 1, -1.3},  {-2.2, 0, -2.0},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(ArrotondaDecimali(c.x, c.d), c.expected) << c.x << " " << c.d;
+}
+
+TEST(NumberRoutines, ReadAndWriteWithTheDecimalComma) {
+    EXPECT_EQ(LeggiNumero(" 12,5 "), 12.5);
+    EXPECT_EQ(LeggiNumero(",5"), 0.5);
+    EXPECT_EQ(LeggiNumero("-3"), -3.0);
+    EXPECT_EQ(LeggiNumero("1E3"), 1000.0);
+    for (const char* bad : {"", "abc", "12.5", "1.000,00", ",", "1,2,3", "12a", "-", "1e"})
+        EXPECT_FALSE(LeggiNumero(bad).has_value()) << bad;
+    EXPECT_EQ(FormatoNumero(1000000), "1000000");
+    EXPECT_EQ(FormatoNumero(0.1235), "0,1235");
+    EXPECT_EQ(FormatoNumero(-0.0), "0");
+    EXPECT_EQ(FormatoNumero(1e20), "100000000000000000000");   // never an exponent
+    EXPECT_EQ(FormatoNumero(0.1 + 0.2), "0,3");                 // 15 significant digits at most
+}
+
+TEST(NumberRoutines, AmountAndWholeNumberNormalising) {
+    struct Case { const char* typed; const char* amount; };
+    const Case cases[] = {{"12", "12,00"},     {"12,5", "12,50"}, {"0,123456", "0,1235"}, {"7,00", "7,00"},
+                          {"abc", "0,00"},     {",5", "0,50"},    {"1000000", "1000000,00"}, {"  ", "0,00"},
+                          {"-2,5", "-2,50"}, {"3,14159", "3,1416"}};
+    for (const auto& c : cases) EXPECT_EQ(ImportoNormalizzato(c.typed, "0,00"), c.amount) << c.typed;
+    EXPECT_EQ(ImportoNormalizzato(" ", ""), "");
+    EXPECT_EQ(ImportoNormalizzato("x", ""), "0,00");
+    EXPECT_EQ(InteroNormalizzato("2,5", "1"), "3");
+    EXPECT_EQ(InteroNormalizzato("2,4", "1"), "2");
+    EXPECT_EQ(InteroNormalizzato("", "1"), "1");
+    EXPECT_EQ(InteroNormalizzato("x", "0"), "0");
+    EXPECT_EQ(CompletaDecimali("5"), "5,00");
+    EXPECT_EQ(CompletaDecimali("5,1"), "5,10");
+    EXPECT_EQ(CompletaDecimali("5,123"), "5,123");
+}
+
+TEST(FieldRoutines, RewriteTheControls) {
+    QLineEdit amount, whole;
+    amount.setText("12,5");
+    NormalizzaImporto(&amount);
+    EXPECT_EQ(amount.text(), "12,50");
+    whole.setText("");
+    NormalizzaIntero(&whole, "1");
+    EXPECT_EQ(whole.text(), "1");
+
+    QComboBox day;
+    day.setEditable(true);
+    day.addItems(ListaGiorni());
+    day.setEditText("1");
+    VoceValida(&day, ListaGiorni());
+    EXPECT_EQ(day.currentText(), "");
+    day.setEditText("01");
+    VoceValida(&day, ListaGiorni());
+    EXPECT_EQ(day.currentText(), "01");
+    EXPECT_EQ(ListaMesi().size(), 12);
+    EXPECT_EQ(ListaOre().last(), "23");
+    EXPECT_EQ(ListaMinuti().size(), 60);
+}

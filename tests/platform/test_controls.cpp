@@ -1,0 +1,128 @@
+#include "common/routines.h"
+#include "platform/controls.h"
+#include "testsupport.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+struct Fields {
+    QWidget window;
+    QLineEdit* digits = new QLineEdit(&window);
+    QLineEdit* amount = new QLineEdit(&window);
+    QLineEdit* code = new QLineEdit(&window);
+    QLineEdit* date = new QLineEdit(&window);
+    QComboBox* day = new QComboBox(&window);
+    QComboBox* dayFixed = new QComboBox(&window);
+    QPushButton* ok = new QPushButton(&window);
+    QLabel* panInfo = new QLabel("Pronto", &window);
+    int pickerOpened = 0;
+    Fields() {
+        FiltroCifre(digits);
+        FiltroImporto(amount);
+        makeCodeField(code);
+        makeDateEdit(date, [this] { ++pickerOpened; });
+        makeListCombo(day, ListaGiorni(), ComboKeys::Editing);
+        makeListCombo(dayFixed, ListaGiorni(), ComboKeys::ChooseOnly);
+        setEnterChain({digits, amount, ok});
+        activate(&window);
+    }
+};
+}  // namespace
+
+TEST(KeyFilters, DigitFieldsKeepOnlyDigitsAndEditingKeys) {
+    Fields f;
+    f.digits->setFocus();
+    QTest::keyClicks(f.digits, "1a 2,-3");
+    EXPECT_EQ(f.digits->text(), "123");
+    QTest::keyClick(f.digits, Qt::Key_Left);
+    QTest::keyClick(f.digits, Qt::Key_Backspace);
+    EXPECT_EQ(f.digits->text(), "13");
+    QTest::keyClick(f.digits, Qt::Key_Home);   // refused: the cursor stays before the 3
+    QTest::keyClick(f.digits, Qt::Key_Delete);
+    EXPECT_EQ(f.digits->text(), "1");
+    QTest::keyClick(f.digits, Qt::Key_Return);
+    EXPECT_TRUE(f.amount->hasFocus());
+    QTest::keyClicks(f.amount, "12,5a.");
+    EXPECT_EQ(f.amount->text(), "12,5");
+    QTest::keyClick(f.amount, Qt::Key_Enter);
+    EXPECT_TRUE(f.ok->hasFocus());
+}
+
+TEST(KeyFilters, CodeFieldsAreUpperCasedAndTrimmedWhileTyped) {
+    Fields f;
+    f.code->setFocus();
+    QTest::keyClicks(f.code, " rssmra80");
+    QTest::sendKeyEvent(QTest::Click, f.code, Qt::Key_unknown, QString::fromUtf8("à"), Qt::NoModifier);
+    QTest::keyClick(f.code, Qt::Key_Space);
+    EXPECT_EQ(f.code->text(), QString::fromUtf8("RSSMRA80à"));
+}
+
+TEST(KeyFilters, DateEditsOpenThePickerOrEmpty) {
+    Fields f;
+    f.date->setText("01/02/2024");
+    f.date->setFocus();
+    QTest::keyClick(f.date, Qt::Key_Shift);
+    QTest::keyClick(f.date, Qt::Key_Up);
+    QTest::keyClick(f.date, 'a');
+    EXPECT_EQ(f.pickerOpened, 3);
+    EXPECT_EQ(f.date->text(), "01/02/2024");
+    QTest::keyClick(f.date, Qt::Key_Backspace);
+    EXPECT_EQ(f.date->text(), "");
+    EXPECT_EQ(f.pickerOpened, 3);
+}
+
+TEST(KeyFilters, ListCombos) {
+    Fields f;
+    f.day->setFocus();
+    QTest::keyClicks(f.day, "1");   // typing is refused
+    EXPECT_EQ(f.day->currentText(), "");
+    f.day->setEditText("07");
+    QTest::keyClick(f.day, Qt::Key_Backspace);   // empties the combo
+    EXPECT_EQ(f.day->currentText(), "");
+    f.dayFixed->setEditText("07");
+    f.dayFixed->setFocus();
+    QTest::keyClick(f.dayFixed, Qt::Key_Backspace);   // cannot be emptied with the keyboard
+    EXPECT_EQ(f.dayFixed->currentText(), "07");
+    f.dayFixed->setEditText("7");
+    f.digits->setFocus();   // leaving checks the text against the items
+    EXPECT_EQ(f.dayFixed->currentText(), "");
+}
+
+TEST(FocusAndHints, HighlightFollowsTheFocusAndHintsFollowTheMouse) {
+    Fields f;
+    QWidget* eff = makeHighlight(f.digits, "effDigits");
+    QLineEdit other(&f.window);
+    other.show();
+    other.setFocus();
+    EXPECT_FALSE(eff->isVisible());
+    f.digits->setFocus();
+    EXPECT_TRUE(eff->isVisible());
+    other.setFocus();
+    EXPECT_FALSE(eff->isVisible());
+
+    setHint(f.ok, f.panInfo, "Salva la scheda.");
+    EXPECT_EQ(f.panInfo->text(), "Pronto");
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QApplication::sendEvent(f.ok, &enter);
+    EXPECT_EQ(f.panInfo->text(), "Salva la scheda.");
+    QApplication::sendEvent(f.ok, &leave);
+    EXPECT_EQ(f.panInfo->text(), "");
+}
+
+TEST(StringGridTest, CellsRowsAndSorting) {
+    StringGrid g;
+    g.setHeaders({"Nome", "Città"});
+    g.grid()->setRows({{"b", "2"}, {"a", "1"}, {"c"}});
+    EXPECT_EQ(g.rowCount(), 3);
+    EXPECT_EQ(g.cell(1, 2), "");
+    g.grid()->sortByColumn(0, Qt::AscendingOrder);
+    EXPECT_EQ(g.cell(0, 0), "a");
+    EXPECT_EQ(g.cell(1, 0), "1");
+    g.grid()->setCell(1, 2, "3");
+    EXPECT_EQ(g.cell(1, 2), "3");
+    EXPECT_EQ(g.model()->headerData(1, Qt::Horizontal).toString(), QString::fromUtf8("Città"));
+}

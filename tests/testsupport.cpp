@@ -1,0 +1,58 @@
+#include "testsupport.h"
+
+#include "common/folder.h"
+#include "common/win1252.h"
+#include "shell/windows.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+
+void ProgramTest::SetUp() {
+    ASSERT_TRUE(folder.isValid());
+    setProgramFolder(folder.path());
+    ui::installScript(script);
+    ui::fixClock(QDateTime(QDate(2024, 3, 15), QTime(10, 30, 45)));
+}
+
+void ProgramTest::TearDown() {
+    if (windowsStarted) destroyWindows();
+    ui::removeScript();
+    ui::unfixClock();
+    setProgramFolder({});
+}
+
+void ProgramTest::startWindows() {
+    ui::installScript(script);
+    createWindows();
+    windowsStarted = true;
+}
+
+QString ProgramTest::path(const QString& name) const { return folder.filePath(name); }
+
+QByteArray ProgramTest::bytes(const QString& name) const {
+    QFile f(path(name));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void ProgramTest::writeBytes(const QString& name, const QByteArray& data) const {
+    QFile f(path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(data), data.size());
+}
+
+QStringList ProgramTest::boxTexts() const {
+    QStringList l;
+    for (const auto& s : ui::shownBoxes()) l << s.text;
+    return l;
+}
+
+QByteArray win1252(const QString& text) { return toWin1252(text); }
+
+void activate(QWidget* window) {
+    window->show();
+    QApplication::setActiveWindow(window);
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+}

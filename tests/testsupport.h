@@ -1,0 +1,40 @@
+#pragma once
+// What every window test needs: a temporary program folder, the windows created in it, a script
+// that answers every box, and readers of the bytes written.
+#include "platform/dialogs.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+class QWidget;
+
+// A fresh program folder with a script installed; the windows are created only when asked.
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void startWindows();   // createWindows() in the temporary folder
+    QString path(const QString& name) const;
+    QByteArray bytes(const QString& name) const;
+    void writeBytes(const QString& name, const QByteArray& data) const;
+    // The texts of the boxes shown so far, in order.
+    QStringList boxTexts() const;
+
+    QTemporaryDir folder;
+    ui::Script script;
+    bool windowsStarted = false;
+};
+
+// The child of `parent` with this objectName, failing the test when there is none.
+template <class T>
+T* child(QWidget* parent, const char* name);
+
+QByteArray win1252(const QString& text);
+// Shows the window and makes it the active one, so that focus and key events reach it.
+void activate(QWidget* window);
+
+#include "testsupport_impl.h"
