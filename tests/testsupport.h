@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
 
 class QWidget;
 
@@ -34,6 +35,8 @@ template <class T>
 T* child(QWidget* parent, const char* name);
 
 QByteArray win1252(const QString& text);
+// Failure messages show texts as texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 // Shows the window and makes it the active one, so that focus and key events reach it.
 void activate(QWidget* window);
 
