@@ -53,17 +53,13 @@ QImage TfrmLogo::defaultLogo() {
     p.setBrush(fill);
     p.drawRoundedRect(badge, 18, 18);
     p.setBrush(QColor(255, 255, 255, 40));
-    p.drawEllipse(QPointF(badge.left() + 70, badge.center().y()), 52, 52);
+    p.drawEllipse(badge.center(), 50, 50);
     QFont f(QStringLiteral("Liberation Sans"));
     f.setBold(true);
-    f.setPixelSize(78);
+    f.setPixelSize(76);
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(QRectF(badge.left() + 18, badge.top(), 104, badge.height()), Qt::AlignCenter, QStringLiteral("€"));
-    f.setPixelSize(22);
-    p.setFont(f);
-    p.drawText(QRectF(badge.left() + 130, badge.top(), badge.width() - 142, badge.height()),
-               Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, QStringLiteral("La tua\nazienda"));
+    p.drawText(badge, Qt::AlignCenter, QStringLiteral("€"));
     return img;
 }
 
