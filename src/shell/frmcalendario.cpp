@@ -20,6 +20,12 @@ WindowKeys<QLineEdit>& targets() {
 
 void TfrmCalendario::addTarget(const QString& key, QLineEdit* field) { targets().add(key, field); }
 
+void TfrmCalendario::pick(QWidget* owner, const QString& key) {
+    TfrmCalendario dlg(owner);
+    dlg.lblMemory->setText(key);
+    dlg.ShowModal();
+}
+
 TfrmCalendario::TfrmCalendario(QWidget* owner) : Form(owner, QStringLiteral("frmCalendario")) {
     setPlacement(Placement::CentredOnOwner);
     setWindowTitle(QStringLiteral(" Importazione data"));

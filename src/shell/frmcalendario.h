@@ -24,4 +24,6 @@ public:
     // A resident window adds each of its date fields that the picker serves, under its key
     // (for example "iscritti_datascade" for frmIscritti's txtDataScade).
     static void addTarget(const QString& key, QLineEdit* field);
+    // What a date edit or its calendar icon does: a fresh picker owned by the window, with the key.
+    static void pick(QWidget* owner, const QString& key);
 };

@@ -1,3 +1,4 @@
+#include "platform/controls.h"
 #include "shell/frmcalendario.h"
 #include "shell/frmzoom.h"
 #include "testsupport.h"
@@ -94,6 +95,21 @@ TEST_F(DatePickerTest, AnnullaClosesWithoutWriting) {
     dlg.lblMemory->setText("prova_data");
     dlg.ShowModal();
     EXPECT_EQ(w.txtData->text(), "01/01/2020");
+}
+
+TEST_F(DatePickerTest, ADateEditOpensThePickerWithItsKey) {
+    DateWindow w;
+    makeDateEdit(w.txtDataFine, [&w] { TfrmCalendario::pick(w.window.get(), "prova_datafine"); });
+    script.onModal = [&w](QDialog& d) {
+        auto& dlg = static_cast<TfrmCalendario&>(d);
+        EXPECT_EQ(dlg.parentWidget(), w.window.get());
+        EXPECT_EQ(dlg.lblMemory->text(), "prova_datafine");
+        dlg.calAppuntamenti->setSelectedDate(QDate(2024, 2, 29));
+        dlg.btnImportaData->click();
+    };
+    ui::installScript(script);
+    QTest::keyClick(w.txtDataFine, Qt::Key_Space);
+    EXPECT_EQ(w.txtDataFine->text(), "29/02/2024");
 }
 
 using ZoomTest = ProgramTest;
