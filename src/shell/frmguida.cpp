@@ -54,7 +54,11 @@ QWidget* TfrmGuida::makeHeader() {
     auto* row = new QHBoxLayout(header_);
     row->setContentsMargins(18, 12, 18, 12);
     row->setSpacing(14);
-    row->addWidget(picture(header_, QStringLiteral("imgLogo"), QStringLiteral(":/icons/logo.svg"), 56));
+    QLabel* logo = picture(header_, QStringLiteral("imgLogo"), QStringLiteral(":/icons/logo.svg"), 48);
+    logo->setFixedSize(60, 60);
+    logo->setAlignment(Qt::AlignCenter);
+    logo->setStyleSheet(QStringLiteral("QLabel { background: rgba(255, 255, 255, 0.85); border-radius: 14px; }"));
+    row->addWidget(logo);
     lblTitolo = new QLabel(QStringLiteral("Argomento della guida."), header_);
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
     lblTitolo->setWordWrap(true);
