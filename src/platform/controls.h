@@ -2,6 +2,7 @@
 // The input conventions every window shares: focus highlight, status hints, Enter chain,
 // key filters, list combos, date edits, code fields, command icons and the string grid.
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QTableView>
 #include <QToolButton>
 #include <functional>
@@ -57,6 +58,12 @@ void makeDateEdit(QLineEdit* field, std::function<void()> openPicker);
 
 // A clickable command icon with its caption, from an SVG of the resources.
 QToolButton* makeCommand(QWidget* parent, const QString& name, const QString& icon, const QString& caption = {});
+
+// A link text and its icon: pressing either turns the text orange, releasing it dark blue; a click
+// then runs the link's action.
+void makeLink(QLabel* link, QWidget* icon, std::function<void()> onClick);
+inline const QColor linkPressed{0xFF, 0xA5, 0x00};
+inline const QColor linkVisited{0x00, 0x00, 0x8B};
 
 // A grid of texts: columns with titles and rows of cells, on a light model.
 class StringGridModel : public QAbstractTableModel {

@@ -1,7 +1,11 @@
 #include "shell/startup.h"
 
+#include "common/folder.h"
+#include "shell/helpdocument.h"
+
 #include <QApplication>
 #include <QLocale>
+#include <cstdio>
 
 void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("Quorvale"));
@@ -13,4 +17,17 @@ void prepareApplication() {
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-int runCommandLine(const QStringList&) { return -1; }
+namespace {
+// The install step makes the printable guide of the program folder with the installed program itself.
+int writeGuide() {
+    const QString path = programFile(QStringLiteral("Guida.pdf"));
+    if (writeHelpDocument(path)) return 0;
+    std::fprintf(stderr, "Cannot write %s\n", qPrintable(path));
+    return 1;
+}
+}  // namespace
+
+int runCommandLine(const QStringList& arguments) {
+    if (arguments.contains(QStringLiteral("--write-help-document"))) return writeGuide();
+    return -1;
+}
