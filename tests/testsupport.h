@@ -33,6 +33,19 @@ protected:
 template <class T>
 T* child(QWidget* parent, const char* name);
 
+// While it lives, files of this process cannot grow beyond the given size: a real write failure,
+// which permissions cannot give when the tests run as root.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(long long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long long saved_;
+};
+
 QByteArray win1252(const QString& text);
 // Shows the window and makes it the active one, so that focus and key events reach it.
 void activate(QWidget* window);
