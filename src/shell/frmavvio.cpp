@@ -77,23 +77,23 @@ Form* windowOf(TfrmAvvio::Module m) {
 
 QString menuStyle() {
     return QStringLiteral(
-        "TfrmAvvio { background: #eef2f6; }"
-        "QWidget#bandMenu { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #0f3d5e, stop:1 #1f7a8c); }"
-        "QLabel#lblTitolo { color: white; font-size: 26px; font-weight: 600; }"
-        "QLabel#imgSottotitolo { color: #cfe6ee; font-size: 14px; }"
-        "QToolButton[menuIcon=\"true\"] { color: white; border: none; border-radius: 6px; padding: 6px 8px;"
-        " font-size: 12px; }"
-        "QToolButton[menuIcon=\"true\"]:hover { background: rgba(255,255,255,0.16); }"
-        "QToolButton[menuIcon=\"true\"]:pressed { background: rgba(255,255,255,0.28); }"
-        "QToolButton[menuIcon=\"true\"]:disabled { color: rgba(255,255,255,0.45); }"
-        "QFrame[tile=\"true\"] { background: white; border: 1px solid #d6dde4; border-radius: 12px; }"
-        "QFrame[tile=\"true\"]:hover { border: 2px solid #1f7a8c; }"
-        "QFrame[tile=\"true\"]:disabled { background: #f5f7f9; border: 1px dashed #cfd6dd; }"
+        "TfrmAvvio { background: #eef2f8; }"
+        "QWidget#bandMenu { background: white; }"
+        "QLabel#lblTitolo { color: #1b2a41; font-size: 28px; font-weight: 700; }"
+        "QLabel#imgSottotitolo { color: #5b6b7f; font-size: 14px; }"
+        "QToolButton[menuIcon=\"true\"] { color: #2b3a4e; border: none; border-radius: 8px; padding: 6px 8px;"
+        " font-size: 12px; background: transparent; }"
+        "QToolButton[menuIcon=\"true\"]:hover { background: #eaf1fd; }"
+        "QToolButton[menuIcon=\"true\"]:pressed { background: #d6e4fb; }"
+        "QToolButton[menuIcon=\"true\"]:disabled { color: #a9b3c0; }"
+        "QFrame[tile=\"true\"] { background: white; border: 1px solid #dbe2ec; border-radius: 14px; }"
+        "QFrame[tile=\"true\"]:hover { border: 2px solid #2f6fde; }"
+        "QFrame[tile=\"true\"]:disabled { background: #f4f6f9; border: 1px solid #e3e8ef; }"
         "QFrame[tile=\"true\"] QToolButton { border: none; background: transparent; }"
-        "QToolButton[caption=\"true\"] { color: #17364f; font-size: 17px; font-weight: 600; }"
-        "QToolButton[caption=\"true\"]:disabled { color: #a3adb6; }"
-        "QWidget#footer { background: #e2e8ee; }"
-        "QWidget#footer QLabel { color: #5b6b78; font-size: 12px; }");
+        "QToolButton[caption=\"true\"] { color: #1b2a41; font-size: 17px; font-weight: 600; }"
+        "QToolButton[caption=\"true\"]:disabled { color: #a9b3c0; }"
+        "QWidget#footer { background: transparent; }"
+        "QWidget#footer QLabel { color: #7a8797; font-size: 12px; }");
 }
 }  // namespace
 
@@ -105,6 +105,7 @@ TfrmAvvio::TfrmAvvio(QWidget* owner) : Form(owner, QStringLiteral("frmAvvio")) {
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->addWidget(titleBand());
+    outer->addWidget(accentLine(this));
     outer->addWidget(tileGrid(), 1);
     outer->addWidget(footer());
     enableTiles();
@@ -132,7 +133,7 @@ QWidget* TfrmAvvio::titleBand() {
     band->setObjectName(QStringLiteral("bandMenu"));
     band->setAttribute(Qt::WA_StyledBackground);
     auto* row = new QHBoxLayout(band);
-    row->setContentsMargins(32, 18, 24, 18);
+    row->setContentsMargins(32, 16, 24, 16);
     row->setSpacing(18);
     icoTitolo = picture(band, QStringLiteral("icoTitolo"), QStringLiteral(":/icons/logo.svg"), 72);
     row->addWidget(icoTitolo);
@@ -172,12 +173,12 @@ QWidget* TfrmAvvio::tileCard(const Tile& tile) {
     card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(10, 16, 10, 12);
-    column->setSpacing(4);
+    column->setSpacing(10);
     auto* img = new QToolButton(card);
     img->setObjectName(QStringLiteral("img") + QLatin1String(tile.name));
     img->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(tile.icon)));
-    img->setIconSize(QSize(88, 88));
-    img->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    img->setIconSize(QSize(104, 104));
+    img->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* btn = new QToolButton(card);
     btn->setObjectName(QStringLiteral("btn") + QLatin1String(tile.name));
     btn->setProperty("caption", true);
@@ -188,8 +189,10 @@ QWidget* TfrmAvvio::tileCard(const Tile& tile) {
         b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QToolButton::clicked, this, tile.click);
     }
-    column->addWidget(img, 1);
+    column->addStretch(1);
+    column->addWidget(img);
     column->addWidget(btn);
+    column->addStretch(1);
     this->*tile.img = img;
     this->*tile.btn = btn;
     return card;

@@ -41,6 +41,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* owner) : Form(owner, QStringLite
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(24, 8, 24, 20);
+    buttons->setSpacing(8);
     cmdOK = dialogButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdOK->setEnabled(false);
     cmdEsci = dialogButton(this, QStringLiteral("cmdEsci"), QStringLiteral("Chiudi"));

@@ -18,14 +18,28 @@ QLabel* picture(QWidget* parent, const QString& name, const QString& icon, int s
     return l;
 }
 
+QWidget* accentLine(QWidget* parent) {
+    auto* line = new QWidget(parent);
+    line->setObjectName(QStringLiteral("accent"));
+    line->setAttribute(Qt::WA_StyledBackground);
+    line->setFixedHeight(4);
+    line->setStyleSheet(QStringLiteral(
+        "QWidget#accent { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #2f6fde, stop:1 #6d4de6); }"));
+    return line;
+}
+
 QWidget* dialogBand(QWidget* parent, const QString& title, const QString& subtitle) {
-    auto* band = new QWidget(parent);
+    auto* top = new QWidget(parent);
+    auto* column = new QVBoxLayout(top);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* band = new QWidget(top);
     band->setObjectName(QStringLiteral("band"));
     band->setAttribute(Qt::WA_StyledBackground);
     auto* row = new QHBoxLayout(band);
     row->setContentsMargins(20, 14, 20, 14);
     row->setSpacing(14);
-    row->addWidget(picture(band, QStringLiteral("icoBand"), QStringLiteral(":/icons/logo.svg"), 40));
+    row->addWidget(picture(band, QStringLiteral("icoBand"), QStringLiteral(":/icons/logo.svg"), 44));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto* t = new QLabel(title, band);
@@ -35,7 +49,9 @@ QWidget* dialogBand(QWidget* parent, const QString& title, const QString& subtit
     texts->addWidget(t);
     texts->addWidget(s);
     row->addLayout(texts, 1);
-    return band;
+    column->addWidget(band);
+    column->addWidget(accentLine(top));
+    return top;
 }
 
 QPushButton* dialogButton(QWidget* parent, const QString& name, const QString& text) {
@@ -47,17 +63,19 @@ QPushButton* dialogButton(QWidget* parent, const QString& name, const QString& t
 
 QString dialogStyle() {
     return QStringLiteral(
-        "QWidget#band { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #0f3d5e, stop:1 #1f7a8c); }"
-        "QLabel#bandTitle { color: white; font-size: 17px; font-weight: 600; }"
-        "QLabel#bandSubtitle { color: #cfe6ee; font-size: 12px; }"
-        "QLineEdit { padding: 6px 8px; border: 1px solid #b8c4cf; border-radius: 4px; background: white;"
+        "QDialog { background: #f6f8fb; }"
+        "QWidget#band { background: white; }"
+        "QLabel#bandTitle { color: #1b2a41; font-size: 17px; font-weight: 600; }"
+        "QLabel#bandSubtitle { color: #5b6b7f; font-size: 12px; }"
+        "QLabel { color: #2b3a4e; }"
+        "QLineEdit { padding: 6px 8px; border: 1px solid #c3cdd9; border-radius: 4px; background: white;"
         " font-size: 14px; }"
-        "QPushButton { min-width: 84px; padding: 6px 14px; border: 1px solid #b8c4cf; border-radius: 4px;"
-        " background: #f4f6f8; }"
-        "QPushButton:hover { background: #e6edf3; }"
-        "QPushButton:disabled { color: #9aa5ae; background: #f0f2f4; border-color: #d5dbe0; }"
-        "QPushButton#cmdOK:enabled { background: #1f6f8b; color: white; border-color: #1a5f77; }"
-        "QPushButton#cmdOK:enabled:hover { background: #1a5f77; }");
+        "QPushButton { min-width: 84px; padding: 6px 14px; border: 1px solid #c3cdd9; border-radius: 4px;"
+        " background: white; color: #1b2a41; }"
+        "QPushButton:hover { background: #eaf1fd; border-color: #2f6fde; }"
+        "QPushButton:disabled { color: #9aa5b4; background: #eef1f5; border-color: #d8dee6; }"
+        "QPushButton#cmdOK:enabled { background: #2f6fde; color: white; border-color: #2a62c6; }"
+        "QPushButton#cmdOK:enabled:hover { background: #2a62c6; }");
 }
 
 AboutParts aboutBox(QWidget* window, const QString& heading, const QStringList& lines, const QString& linkText,

@@ -10,7 +10,9 @@ class QWidget;
 
 // A picture of the icon resources at the given size; a missing icon leaves it empty.
 QLabel* picture(QWidget* parent, const QString& name, const QString& icon, int size);
-// The coloured band at the top of a dialog: the logo, a title and a line under it.
+// The thin coloured line under a title band.
+QWidget* accentLine(QWidget* parent);
+// The band at the top of a dialog: the logo, a title, a line under it and the accent line.
 QWidget* dialogBand(QWidget* parent, const QString& title, const QString& subtitle);
 // A push button that never becomes the dialog's default: what Enter does is each window's own rule.
 QPushButton* dialogButton(QWidget* parent, const QString& name, const QString& text);
