@@ -34,6 +34,19 @@ protected:
 template <class T>
 T* child(QWidget* parent, const char* name);
 
+// While it lives, files of this process cannot grow beyond the given size: a real write failure,
+// which permissions cannot give when the tests run as root.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(long long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long long saved_;
+};
+
 QByteArray win1252(const QString& text);
 // Failure messages show texts as texts.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -1,5 +1,7 @@
 #include "shell/windows.h"
 
+#include "shell/frmavvio.h"
+#include "shell/frmcambiapassword.h"
 #include "shell/frmpassword.h"
 
 #include <functional>
@@ -24,6 +26,8 @@ Entry window(T*& instance) {
 std::vector<Entry> creationOrder() {
     return {
         window(frmPassword),
+        window(frmAvvio),
+        window(frmCambiaPassword),
     };
 }
 }  // namespace
