@@ -1,5 +1,6 @@
 #include "shell/windows.h"
 
+#include "members/frmiscritti.h"
 #include "shell/frmpassword.h"
 
 #include <functional>
@@ -24,6 +25,7 @@ Entry window(T*& instance) {
 std::vector<Entry> creationOrder() {
     return {
         window(frmPassword),
+        window(frmIscritti),
     };
 }
 }  // namespace
