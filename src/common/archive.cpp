@@ -197,7 +197,7 @@ bool ArchiveEngine::load(qint64 index) {
     return true;
 }
 
-bool ArchiveEngine::save(const std::vector<SaveCheck>& checks) {
+bool passChecks(const std::vector<SaveCheck>& checks) {
     for (const auto& c : checks) {
         if (!c.fails()) continue;
         ui::show(c.kind, c.message);
@@ -205,6 +205,11 @@ bool ArchiveEngine::save(const std::vector<SaveCheck>& checks) {
         if (c.focus) c.focus->setFocus(Qt::OtherFocusReason);
         return false;
     }
+    return true;
+}
+
+bool ArchiveEngine::save(const std::vector<SaveCheck>& checks) {
+    if (!passChecks(checks)) return false;
     bool appended = false;
     qint64 number;
     try {

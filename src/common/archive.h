@@ -55,6 +55,10 @@ struct SaveCheck {
     QWidget* page = nullptr;
 };
 
+// Runs the checks in order: the first that fails shows its message, brings its page forward and
+// focuses its control. True when every check passed.
+bool passChecks(const std::vector<SaveCheck>& checks);
+
 // The text of a failed archive operation, with its paragraph break as stored.
 const QString& ArchiveAccessError();
 const QString& EmptyArchiveNotice();

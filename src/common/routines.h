@@ -9,6 +9,10 @@
 class QLineEdit;
 class QComboBox;
 
+// The paragraph break inside the program's messages: line feed, carriage return, line feed,
+// carriage return.
+inline QString ACapo() { return QStringLiteral("\n\r\n\r"); }
+
 // Removes every character of code 0..32 at both ends.
 QString Trim(const QString& s);
 // Changes only the letters a..z; accented letters stay as they are.
@@ -47,3 +51,5 @@ const QStringList& ListaGiorni();
 const QStringList& ListaMesi();
 const QStringList& ListaOre();
 const QStringList& ListaMinuti();
+// The two-letter province codes of the province combos.
+const QStringList& ListaProvince();

@@ -188,22 +188,41 @@ QString emailRule(const QString& t) { return Trim(t); }
 void makeCodeField(QLineEdit* field) { rewriteWhileTyped(field, codeRule); }
 void makeEmailField(QLineEdit* field) { rewriteWhileTyped(field, emailRule); }
 
+namespace {
+// No item is selected when the combo takes the focus; the text stays.
+void unselectOnFocus(QComboBox* combo) {
+    onEvent(combo, [combo](QEvent* e) {
+        if (e->type() == QEvent::FocusIn) {
+            const QSignalBlocker block(combo);
+            QString text = combo->currentText();
+            combo->setCurrentIndex(-1);
+            combo->setEditText(text);
+        }
+        return false;
+    });
+}
+}  // namespace
+
+void makeProvinceCombo(QComboBox* combo) {
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItems(ListaProvince());
+    combo->setCompleter(nullptr);   // what is typed stays as typed, upper-cased
+    combo->setCurrentIndex(-1);
+    combo->setEditText(QString());
+    unselectOnFocus(combo);
+    makeCodeField(combo->lineEdit());
+}
+
 void makeListCombo(QComboBox* combo, const QStringList& items, ComboKeys keys) {
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->addItems(items);
     combo->setCurrentIndex(-1);
     combo->setEditText(QString());
-    // Keys and focus reach the combo itself; its line edit only gets them forwarded.
+    unselectOnFocus(combo);
+    // Keys reach the combo itself; its line edit only gets them forwarded.
     onEvent(combo, [combo, keys](QEvent* e) {
-        if (e->type() == QEvent::FocusIn) {
-            // No item is selected when the combo takes the focus; the text stays.
-            const QSignalBlocker block(combo);
-            QString text = combo->currentText();
-            combo->setCurrentIndex(-1);
-            combo->setEditText(text);
-            return false;
-        }
         if (e->type() != QEvent::KeyPress || keys == ComboKeys::Free) return false;
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (isEnter(key) || isTab(key)) return false;

@@ -53,6 +53,10 @@ enum class ComboKeys {
 // A day, month, hour or minute combo: its items, its keys and the check on leaving.
 void makeListCombo(QComboBox* combo, const QStringList& items, ComboKeys keys);
 
+// A province combo: the province codes as items, any text typed upper-cased and trimmed, no item
+// selected when it takes the focus.
+void makeProvinceCombo(QComboBox* combo);
+
 // A read-only date edit: Backspace and Delete empty it, any other key opens the date picker.
 void makeDateEdit(QLineEdit* field, std::function<void()> openPicker);
 

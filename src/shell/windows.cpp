@@ -1,5 +1,6 @@
 #include "shell/windows.h"
 
+#include "members/frmiscritti.h"
 #include "shell/frmavvio.h"
 #include "shell/frmcambiapassword.h"
 #include "shell/frmpassword.h"
@@ -28,6 +29,7 @@ std::vector<Entry> creationOrder() {
         window(frmPassword),
         window(frmAvvio),
         window(frmCambiaPassword),
+        window(frmIscritti),
     };
 }
 }  // namespace

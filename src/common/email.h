@@ -1,0 +1,12 @@
+#pragma once
+// E-mail drafts: the operator's mail program opens a draft and the operator sends it from there.
+#include <QString>
+
+// The draft link for an address, as the shell service takes it: wrapped in double quotes, texts
+// as typed (the shell service encodes them).
+QString LinkEmail(const QString& indirizzo);
+QString LinkEmail(const QString& indirizzo, const QString& oggetto, const QString& corpo);
+
+// Opens a draft to the address; subject and body come together or not at all.
+void ComponiEmail(const QString& indirizzo);
+void ComponiEmail(const QString& indirizzo, const QString& oggetto, const QString& corpo);

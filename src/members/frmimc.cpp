@@ -1,0 +1,202 @@
+#include "members/frmimc.h"
+
+#include "common/routines.h"
+#include "members/frmiscritti.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// Lower bounds of the classes after the first; each class runs up to the next bound, excluded.
+constexpr std::array<double, 9> limitiDonna = {17.5, 19.1, 25.8, 27.3, 32.3, 35, 40, 50, 60};
+constexpr std::array<double, 9> limitiUomo = {17.5, 20.7, 26.4, 27.8, 31.1, 35, 40, 50, 60};
+
+// The ten classes, from the lowest index: the text for a woman and the text for a man.
+const std::array<std::pair<QString, QString>, 10>& classi() {
+    static const std::array<std::pair<QString, QString>, 10> t = {{
+        {u"SEI ANORESSICA!"_s, u"SEI ANORESSICO!"_s},
+        {u"SEI SOTTOPESO!"_s, u"SEI SOTTOPESO!"_s},
+        {u"IL TUO PESO E' NELLA NORMA!"_s, u"IL TUO PESO E' NELLA NORMA!"_s},
+        {u"SEI LEGGERMENTE SOVRAPPESO!"_s, u"SEI LEGGERMENTE SOVRAPPESO!"_s},
+        {u"SEI SOVRAPPESO!"_s, u"SEI SOVRAPPESO!"_s},
+        {u"SEI OBESA!"_s, u"SEI OBESO!"_s},
+        {u"SEI GRAVEMENTE OBESA!"_s, u"SEI GRAVEMENTE OBESO!"_s},
+        {u"SEI PATOLOGICAMENTE OBESA!"_s, u"SEI PATOLOGICAMENTE OBESO!"_s},
+        {u"SEI SUPER-OBESA!"_s, u"SEI SUPER-OBESO!"_s},
+        {u"LA TUA OBESITA' E' GRAVISSIMA!"_s, u"LA TUA OBESITA' E' GRAVISSIMA!"_s},
+    }};
+    return t;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+QLineEdit* edit(QWidget* parent, const char* name) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    return e;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+// A weight or height: a number with the decimal comma. Only a prefilled text can be something
+// else; it is refused with an error and nothing changes.
+std::optional<double> misura(QLineEdit* field) {
+    auto v = LeggiNumero(field->text());
+    if (!v) {
+        ui::error(u"'"_s + field->text() + u"' non è un valore numerico valido."_s);
+        field->setFocus(Qt::OtherFocusReason);
+    }
+    return v;
+}
+
+bool avviso(const QString& text, QLineEdit* field) {
+    ui::warning(text);
+    field->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+}  // namespace
+
+QString TfrmImc::ClasseImc(double imc, bool donna) {
+    const auto& limiti = donna ? limitiDonna : limitiUomo;
+    size_t classe = 0;
+    while (classe < limiti.size() && imc >= limiti[classe]) ++classe;
+    const auto& testi = classi()[classe];
+    return donna ? testi.first : testi.second;
+}
+
+TfrmImc::TfrmImc(QWidget* owner) : Form(owner, u"frmImc"_s) {
+    setPlacement(Placement::CentredOnScreen);
+    setWindowTitle(u" Calcolo Indice di Massa Corporea"_s);
+    setFixedSize(730, 638);
+
+    lblIstruzioni = label(this, "lblIstruzioni",
+                          u"Indicare il peso in kg e la statura in cm, quindi premere il pulsante per calcolare "
+                          u"l'I.M.C. in base al sesso."_s);
+    lblIstruzioni->setWordWrap(true);
+    lblCampo01 = label(this, "lblCampo01", u"Peso in kg:"_s);
+    lblCampo02 = label(this, "lblCampo02", u"Statura in cm:"_s);
+    lblCampo03 = label(this, "lblCampo03", u"I.M.C."_s);
+    txtPeso = edit(this, "txtPeso");
+    txtStatura = edit(this, "txtStatura");
+    txtImc = edit(this, "txtImc");
+    txtImc->setReadOnly(true);
+    txtImc->setAlignment(Qt::AlignCenter);
+    btnDonna = button(this, "btnDonna", u"Calcola I.M.C. per donna"_s);
+    btnUomo = button(this, "btnUomo", u"Calcola I.M.C. per uomo"_s);
+    repDonna = label(this, "repDonna", {});
+    repUomo = label(this, "repUomo", {});
+    for (QLabel* r : {repDonna, repUomo}) {
+        r->setAlignment(Qt::AlignCenter);
+        r->setWordWrap(true);
+        r->setProperty("ruolo", "classe");
+    }
+    btnChiudi = button(this, "btnChiudi", u"Chiudi e importa I.M.C."_s);
+    btnAnnulla = button(this, "btnAnnulla", u"Annulla"_s);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(40, 36, 40, 30);
+    grid->setHorizontalSpacing(24);
+    grid->setVerticalSpacing(14);
+    grid->addWidget(lblIstruzioni, 0, 0, 1, 2);
+    grid->setRowMinimumHeight(1, 12);
+    const std::pair<QLabel*, QLineEdit*> campi[] = {{lblCampo01, txtPeso}, {lblCampo02, txtStatura},
+                                                     {lblCampo03, txtImc}};
+    int r = 2;
+    for (auto [l, e] : campi) {
+        grid->addWidget(l, r, 0, Qt::AlignRight);
+        grid->addWidget(e, r++, 1, Qt::AlignLeft);
+        e->setFixedWidth(160);
+    }
+    grid->setRowMinimumHeight(r++, 16);
+    grid->addWidget(btnDonna, r, 0);
+    grid->addWidget(btnUomo, r++, 1);
+    grid->addWidget(repDonna, r, 0);
+    grid->addWidget(repUomo, r++, 1);
+    grid->setRowStretch(r++, 1);
+    auto* fondo = new QHBoxLayout;
+    fondo->addStretch(1);
+    fondo->addWidget(btnChiudi);
+    fondo->addWidget(btnAnnulla);
+    grid->addLayout(fondo, r, 0, 1, 2);
+    setStyleSheet(uR"(
+        TfrmImc { background: #f7f9fc; }
+        QLabel#lblIstruzioni { font-size: 14px; color: #2b3a4a; }
+        QLabel { font-size: 13px; }
+        QLineEdit { font-size: 14px; padding: 4px 6px; border: 1px solid #c3ccd7; border-radius: 3px; background: #fff; }
+        QLineEdit#txtImc { color: #8b0000; font-weight: bold; background: #fbf3f3; }
+        QLabel[ruolo="classe"] { color: #8b0000; font-weight: bold; font-size: 15px; min-height: 48px; }
+        QPushButton { font-size: 13px; padding: 8px 16px; border: 1px solid #c3ccd7; border-radius: 4px;
+                      background: #eef3f9; }
+        QPushButton:hover { background: #e0eaf6; }
+    )"_s);
+
+    setEnterNext(txtPeso, txtStatura);
+    setEnterNext(txtStatura, txtImc);
+    for (QLineEdit* e : {txtPeso, txtStatura}) {
+        FiltroCifre(e);
+        e->setMaxLength(8);
+        // Installed last, so it runs first: any key, kept or discarded, voids the result shown.
+        onEvent(e, [this](QEvent* ev) {
+            if (ev->type() == QEvent::KeyPress) pulisciRisultato();
+            return false;
+        });
+    }
+    connect(btnDonna, &QPushButton::clicked, this, &TfrmImc::btnDonnaClick);
+    connect(btnUomo, &QPushButton::clicked, this, &TfrmImc::btnUomoClick);
+    connect(btnChiudi, &QPushButton::clicked, this, &TfrmImc::btnChiudiClick);
+    connect(btnAnnulla, &QPushButton::clicked, this, &TfrmImc::btnAnnullaClick);
+}
+
+void TfrmImc::pulisciRisultato() {
+    txtImc->clear();
+    repDonna->clear();
+    repUomo->clear();
+}
+
+void TfrmImc::calcola(bool donna) {
+    if (Trim(txtPeso->text()).isEmpty())
+        return void(avviso(u"Attenzione: per calcolare l'I.M.C. è necessario indicare il peso in kg."_s, txtPeso));
+    const auto peso = misura(txtPeso);
+    if (!peso) return;
+    if (*peso < 1) return void(avviso(u"Attenzione: il peso non può essere uguale a zero."_s, txtPeso));
+    if (Trim(txtStatura->text()).isEmpty())
+        return void(
+            avviso(u"Attenzione: per calcolare l'I.M.C. è necessario indicare la statura in cm."_s, txtStatura));
+    const auto statura = misura(txtStatura);
+    if (!statura) return;
+    if (*statura < 1) return void(avviso(u"Attenzione: la statura non può essere uguale a zero."_s, txtStatura));
+
+    const double imc = *peso / ((*statura / 100) * (*statura / 100));
+    txtImc->setText(FormatoNumero(ArrotondaDecimali(imc, 2)));
+    (donna ? repDonna : repUomo)->setText(ClasseImc(imc, donna));
+    (donna ? repUomo : repDonna)->clear();
+}
+
+void TfrmImc::btnDonnaClick() { calcola(true); }
+void TfrmImc::btnUomoClick() { calcola(false); }
+
+void TfrmImc::btnChiudiClick() {
+    if (frmIscritti) frmIscritti->txtImc->setText(Trim(txtImc->text()));
+    Close();
+}
+
+void TfrmImc::btnAnnullaClick() { Close(); }
