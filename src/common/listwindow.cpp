@@ -91,6 +91,16 @@ QStringList listLines(const QListWidget* list) {
     return lines;
 }
 
+QString listStyle() {
+    return QStringLiteral(
+        "QListWidget#lstRecords { background: white; border: 1px solid #c3cdd9; border-radius: 3px; }"
+        "QListWidget#lstRecords::item:selected { background: #2f6fde; color: white; }"
+        "QLabel#lblTrovate { color: #1d4f7c; font-weight: 600; }"
+        "QLabel[instruction=\"true\"] { color: #4a5a6a; }"
+        "QFrame#cardFiltri { background: white; border: 1px solid #d5dbe3; border-radius: 6px; }"
+        "QFrame#cardFiltri QLabel { color: #3a4a5a; }");
+}
+
 ListWindow::ListWindow(QWidget* owner, const QString& name, ListWindowSettings settings)
     : Form(owner, name), frxReport(RiepilogoDati()), settings_(std::move(settings)) {
     panContainer = new QWidget(this);
@@ -99,6 +109,7 @@ ListWindow::ListWindow(QWidget* owner, const QString& name, ListWindowSettings s
     for (const QString& text : settings_.instructions) {
         auto* l = new QLabel(text, panContainer);
         l->setWordWrap(true);
+        l->setProperty("instruction", true);
         panelLayout->addWidget(l);
     }
     lstRecords = new QListWidget(panContainer);

@@ -35,6 +35,9 @@ report::Report RiepilogoDati();
 void StampaElenco(report::Report& frxReport, const QString& title, const QStringList& lines, QWidget* parent);
 QStringList listLines(const QListWidget* list);
 
+// The look of the list windows' own controls, added to a window's style sheet.
+QString listStyle();
+
 struct ListWindowSettings {
     QString reportTitle;
     bool sorted = true;

@@ -379,7 +379,6 @@ void drawMemo(const Canvas& c, const Memo& m) {
 void render(const PreparedPage& page, QPainter& painter, double dpi) {
     Canvas c{painter, dpi / 96.0, QPointF(page.margins.left(), page.margins.top())};
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const auto& o : page.objects) {
