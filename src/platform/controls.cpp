@@ -272,33 +272,6 @@ QToolButton* makeCommand(QWidget* parent, const QString& name, const QString& ic
     return b;
 }
 
-namespace {
-void setTextColour(QLabel* label, const QColor& colour) {
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-}
-
-void linkEvents(QWidget* target, QLabel* link, std::function<void()> onClick) {
-    target->setCursor(Qt::PointingHandCursor);
-    onEvent(target, [target, link, onClick](QEvent* e) {
-        if (e->type() == QEvent::MouseButtonPress) {
-            setTextColour(link, linkPressed);
-        } else if (e->type() == QEvent::MouseButtonRelease) {
-            setTextColour(link, linkVisited);
-            auto* m = static_cast<QMouseEvent*>(e);
-            if (m->button() == Qt::LeftButton && target->rect().contains(m->position().toPoint())) onClick();
-        }
-        return false;
-    });
-}
-}  // namespace
-
-void makeLink(QLabel* link, QWidget* icon, std::function<void()> onClick) {
-    linkEvents(link, link, onClick);
-    if (icon) linkEvents(icon, link, onClick);
-}
-
 // StringGrid
 
 int StringGridModel::rowCount(const QModelIndex& parent) const {

@@ -63,11 +63,6 @@ void makeDateEdit(QLineEdit* field, std::function<void()> openPicker);
 // A clickable command icon with its caption, from an SVG of the resources.
 QToolButton* makeCommand(QWidget* parent, const QString& name, const QString& icon, const QString& caption = {});
 
-// A link text and its icon: pressing either turns the text orange, releasing it dark blue; a click
-// then runs the link's action.
-void makeLink(QLabel* link, QWidget* icon, std::function<void()> onClick);
-inline const QColor linkPressed{0xFF, 0xA5, 0x00};
-inline const QColor linkVisited{0x00, 0x00, 0x8B};
 
 // A grid of texts: columns with titles and rows of cells, on a light model.
 class StringGridModel : public QAbstractTableModel {

@@ -2,6 +2,7 @@
 
 #include "common/folder.h"
 #include "platform/controls.h"
+#include "platform/link.h"
 #include "platform/shell.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,7 @@
 #include "common/folder.h"
 #include "platform/controls.h"
 #include "platform/shell.h"
+#include "platform/link.h"
 #include "shell/frmguida.h"
 #include "testsupport.h"
 
@@ -85,7 +86,7 @@ TEST_F(GuidaTest, ThePdfLinkOpensTheGuideOfTheProgramFolder) {
         openHelp(nullptr, "Titolo.", "Testo.", [&](TfrmGuida& dlg) {
             dlg.show();
             QTest::mouseClick(child<QWidget>(&dlg, clicked), Qt::LeftButton);
-            EXPECT_EQ(dlg.lnkWeb->palette().color(QPalette::WindowText), linkVisited);
+            EXPECT_EQ(dlg.lnkWeb->palette().color(QPalette::WindowText), linkVisitedColour());
             EXPECT_TRUE(dlg.isVisible());
         });
         EXPECT_EQ(shell::openedCommands(), QStringList{quoted}) << clicked;
@@ -98,9 +99,9 @@ TEST_F(GuidaTest, TheLinkIsOrangeWhilePressedAndDarkBlueWhenReleased) {
     openHelp(nullptr, "Titolo.", "Testo.", [](TfrmGuida& dlg) {
         dlg.show();
         QTest::mousePress(dlg.imgPDF, Qt::LeftButton);
-        EXPECT_EQ(dlg.lnkWeb->palette().color(QPalette::WindowText), linkPressed);
+        EXPECT_EQ(dlg.lnkWeb->palette().color(QPalette::WindowText), linkPressedColour());
         QTest::mouseRelease(dlg.imgPDF, Qt::LeftButton);
-        EXPECT_EQ(dlg.lnkWeb->palette().color(QPalette::WindowText), linkVisited);
+        EXPECT_EQ(dlg.lnkWeb->palette().color(QPalette::WindowText), linkVisitedColour());
     });
 }
 
