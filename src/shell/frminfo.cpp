@@ -1,6 +1,6 @@
 #include "shell/frminfo.h"
 
-#include "platform/controls.h"
+#include "platform/link.h"
 #include "platform/shell.h"
 #include "shell/look.h"
 #include "shell/settings.h"
@@ -28,6 +28,7 @@ TfrmInfo::TfrmInfo(QWidget* owner) : Form(owner, QStringLiteral("frmInfo")) {
 }
 
 void TfrmInfo::lnkWebClick() {
+    setLinkColour(lnkWeb, linkVisitedColour());
     TMisc::Open(QStringLiteral("\"mailto:") + contactEmail() +
                 QStringLiteral("?subject=Software Gestione Quorvale Pro 3.0&body=Salve, desidererei avere le "
                                "seguenti informazioni sul software in oggetto:\""));

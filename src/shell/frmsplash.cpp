@@ -1,6 +1,6 @@
 #include "shell/frmsplash.h"
 
-#include "platform/controls.h"
+#include "platform/link.h"
 #include "platform/shell.h"
 #include "shell/look.h"
 #include "shell/settings.h"
@@ -26,6 +26,7 @@ TfrmSplash::TfrmSplash(QWidget* owner) : Form(owner, QStringLiteral("frmSplash")
 }
 
 void TfrmSplash::lnkWebClick() {
+    setLinkColour(lnkWeb, linkVisitedColour());
     TMisc::Open(webLink());
 }
 

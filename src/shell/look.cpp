@@ -1,6 +1,6 @@
 #include "shell/look.h"
 
-#include "platform/controls.h"
+#include "platform/link.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -110,9 +110,7 @@ AboutParts aboutBox(QWidget* window, const QString& heading, const QStringList& 
     f.setUnderline(true);
     f.setPointSizeF(f.pointSizeF() * 1.1);
     parts.link->setFont(f);
-    QPalette palette = parts.link->palette();
-    palette.setColor(QPalette::WindowText, QColor(0x15, 0x65, 0xC0));
-    parts.link->setPalette(palette);
+    setLinkColour(parts.link, QColor(0x15, 0x65, 0xC0));
     linkRow->addWidget(parts.icon);
     linkRow->addWidget(parts.link);
     linkRow->addStretch(1);

@@ -1,4 +1,4 @@
-#include "platform/controls.h"
+#include "platform/link.h"
 #include "platform/shell.h"
 #include "members/frmiscritti.h"
 #include "shell/frmavvio.h"
@@ -158,10 +158,10 @@ TEST_P(InformationWindowTest, TheLinkChangesColourAndOpensItsTarget) {
         auto* icon = child<QLabel>(&d, c.linkIcon);
         ASSERT_TRUE(link && icon);
         QTest::mousePress(icon, Qt::LeftButton);
-        EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0xFF, 0xA5, 0x00));
+        EXPECT_EQ(linkColour(link), QColor(0xFF, 0xA5, 0x00));
         EXPECT_TRUE(shell::openedCommands().isEmpty());
         QTest::mouseRelease(icon, Qt::LeftButton);
-        EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x8B));
+        EXPECT_EQ(linkColour(link), QColor(0x00, 0x00, 0x8B));
         EXPECT_EQ(shell::openedCommands().size(), 1);
         QTest::mouseClick(link, Qt::LeftButton);
         EXPECT_EQ(shell::openedCommands().size(), 2);
