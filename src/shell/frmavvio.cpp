@@ -1,9 +1,12 @@
 #include "shell/frmavvio.h"
 
+#include "members/frmiscritti.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
+#include "shell/frmguida.h"
 #include "shell/frminfo.h"
 #include "shell/frmsplash.h"
+#include "shell/helptext.h"
 #include "shell/look.h"
 #include "shell/settings.h"
 
@@ -55,7 +58,7 @@ const std::array<TfrmAvvio::Tile, TfrmAvvio::ModuleCount>& TfrmAvvio::tiles() {
 // [] { return static_cast<Form*>(frmIscritti); }
 std::array<TfrmAvvio::ModuleWindow, TfrmAvvio::ModuleCount>& TfrmAvvio::moduleWindows() {
     static std::array<ModuleWindow, ModuleCount> windows = {
-        nullptr,   // Iscritti: frmIscritti
+        [] { return static_cast<Form*>(frmIscritti); },
         nullptr,   // Tessere: frmTessera
         nullptr,   // Scadenze: frmScadenzario
         nullptr,   // Abbonamenti: frmMenuAbbonamenti
@@ -158,8 +161,6 @@ QWidget* TfrmAvvio::titleBand() {
                        QStringLiteral("Visita il sito web"), &TfrmAvvio::imgSitoClick);
     imgEsci = menuIcon(QStringLiteral("imgEsci"), QStringLiteral(":/icons/esci.svg"), QStringLiteral("Esci"),
                        QStringLiteral("Chiudi il programma"), &TfrmAvvio::imgEsciClick);
-    // The help window is not part of this build yet.
-    imgGuida->setEnabled(false);
     for (QToolButton* b : {imgGuida, imgInfo, imgCopyright, imgSito, imgEsci}) row->addWidget(b);
     return band;
 }
@@ -256,7 +257,7 @@ void TfrmAvvio::imgCorsiClick() { showModule(Corsi); }
 void TfrmAvvio::imgIstruttoriClick() { showModule(Istruttori); }
 void TfrmAvvio::imgAllenamentiClick() { showModule(Allenamenti); }
 
-void TfrmAvvio::imgGuidaClick() {}
+void TfrmAvvio::imgGuidaClick() { showHelp(this, programHelpTitle, programHelpText()); }
 
 void TfrmAvvio::imgInfoClick() {
     TfrmInfo dlg(this);

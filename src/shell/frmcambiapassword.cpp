@@ -123,6 +123,7 @@ void TfrmCambiaPassword::cmdOKClick() {
         if (!oldPasswordAccepted() || !newPasswordConfirmed()) return;
         storePassword(passwordForm(txtPasswordNew->text()));
     } catch (const std::exception&) {
+        clearEdits();   // no typed password stays behind once it has been checked
         ui::message(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica della "
                                    "password. Si consiglia di reinstallare il software."));
         return;

@@ -92,6 +92,7 @@ void TfrmPassword::cmdOKClick() {
     try {
         accepted = passwordMatches(passwordForm(txtPassword->text()));
     } catch (const std::exception&) {
+        txtPassword->clear();
         ui::message(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura della "
                                    "password. Si consiglia di reinstallare il software."));
         return;

@@ -1,11 +1,14 @@
 #include "platform/link.h"
 #include "platform/shell.h"
+#include "members/frmiscritti.h"
 #include "shell/frmavvio.h"
 #include "shell/frmpassword.h"
+#include "shell/helptext.h"
 #include "shell/settings.h"
 #include "testsupport.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -20,12 +23,13 @@ public:
     ModuleStandIn() : Form(nullptr, QStringLiteral("frmModulo")) {}
 };
 
-// Gives one tile a window for the length of a test.
+// Gives one tile a window (or none: a module left out of the build) for the length of a test.
 class ModuleInBuild {
 public:
     ModuleInBuild(TfrmAvvio::Module m, Form* w) : m_(m), saved_(TfrmAvvio::moduleWindows()[m]) {
         TfrmAvvio::moduleWindows()[m] = [w] { return w; };
     }
+    ModuleInBuild(ModuleInBuild&&) = default;
     ~ModuleInBuild() { TfrmAvvio::moduleWindows()[m_] = saved_; }
 
 private:
@@ -56,12 +60,14 @@ TEST_F(MenuTest, TheMenuIsMaximisedAndHiddenUntilLogin) {
 
 TEST_F(MenuTest, TilesOfModulesNotInTheBuildAreDisabled) {
     startWindows();
+    std::vector<ModuleInBuild> leftOut;
+    for (int m = 0; m < TfrmAvvio::ModuleCount; ++m) leftOut.emplace_back(TfrmAvvio::Module(m), nullptr);
     showMenu();
     for (const char* name : tileNames) {
         EXPECT_FALSE(tilePart("img", name)->isEnabled()) << name;
         EXPECT_FALSE(tilePart("btn", name)->isEnabled()) << name;
     }
-    for (const char* name : {"imgInfo", "imgCopyright", "imgSito", "imgEsci"})
+    for (const char* name : {"imgGuida", "imgInfo", "imgCopyright", "imgSito", "imgEsci"})
         EXPECT_TRUE(child<QToolButton>(frmAvvio, name)->isEnabled()) << name;
 }
 
@@ -69,17 +75,42 @@ TEST_F(MenuTest, EachPictureOfABuiltTileShowsItsWindowAndHidesTheMenu) {
     startWindows();
     ModuleStandIn module;
     ModuleInBuild inBuild(TfrmAvvio::Scadenze, &module);
+    ModuleInBuild leftOut(TfrmAvvio::Tessere, nullptr);
     for (const char* prefix : {"img", "btn"}) {
         SCOPED_TRACE(prefix);
         showMenu();
         ASSERT_TRUE(tilePart(prefix, "Scadenze")->isEnabled());
-        EXPECT_FALSE(tilePart(prefix, "Iscritti")->isEnabled());
+        EXPECT_FALSE(tilePart(prefix, "Tessere")->isEnabled());
         tilePart(prefix, "Scadenze")->click();
         EXPECT_TRUE(module.isVisible());
         EXPECT_FALSE(frmAvvio->isVisible());
         module.Hide();
     }
     EXPECT_FALSE(applicationTerminated());
+}
+
+TEST_F(MenuTest, TheMembersTileShowsTheMembersWindow) {
+    startWindows();
+    showMenu();
+    tilePart("img", "Iscritti")->click();
+    EXPECT_TRUE(frmIscritti->isVisible());
+    EXPECT_FALSE(frmAvvio->isVisible());
+}
+
+TEST_F(MenuTest, TheHelpIconShowsTheWholeProgramGuide) {
+    QString title, text;
+    script.onModal = [&](QDialog& d) {
+        EXPECT_EQ(d.objectName(), "frmGuida");
+        EXPECT_EQ(d.parentWidget(), frmAvvio);
+        title = child<QLabel>(&d, "lblTitolo")->text();
+        text = child<QPlainTextEdit>(&d, "txtGuida")->toPlainText();
+    };
+    startWindows();
+    showMenu();
+    child<QToolButton>(frmAvvio, "imgGuida")->click();
+    EXPECT_EQ(title, "Uno sguardo a Gestione Quorvale Pro 3.0.");
+    EXPECT_EQ(text, QString(programHelpText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_TRUE(frmAvvio->isVisible());
 }
 
 TEST_F(MenuTest, ClosingTheMenuOrItsExitIconEndsTheProgram) {

@@ -124,6 +124,9 @@ TEST_F(ChangePasswordTest, AnUnreadableStoredValueGivesTheChangeError) {
     w->cmdOK->click();
     expectOnly(changeError);
     EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->txtPasswordOld->text(), QString());
+    EXPECT_EQ(w->txtPasswordNew->text(), QString());
+    EXPECT_FALSE(w->cmdOK->isEnabled());
 }
 
 TEST_F(ChangePasswordTest, AFailedWriteKeepsTheOldValue) {

@@ -104,7 +104,7 @@ TEST_F(LoginTest, AnUnreadableValueGivesTheReadError) {
         if (!windowsStarted) startWindows();
         ui::installScript(script);
         expectRefused(QStringLiteral("abc"), readError);
-        EXPECT_EQ(frmPassword->txtPassword->text(), QStringLiteral("abc")) << "the edit stays after a read error";
+        EXPECT_EQ(frmPassword->txtPassword->text(), QString());
     }
 }
 
