@@ -484,7 +484,7 @@ QToolButton* toolButton(QWidget* parent, const QString& name, const QString& ico
     return b;
 }
 
-// The report pack's preview window: print, zoom, full screen and close.
+// The preview window: print, zoom, full screen and close.
 class PreviewWindow : public QDialog {
 public:
     PreviewWindow(Report& report, QWidget* parent) : QDialog(parent), report_(report) {
