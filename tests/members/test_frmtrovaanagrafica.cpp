@@ -215,3 +215,25 @@ TEST_F(Picker, PrintsTheListUnderItsTitleAndShowingEmptiesTheRememberedText) {
     again->btnTrova->click();
     EXPECT_EQ(again->lstRecords->currentRow(), 2);
 }
+
+TEST_F(Picker, EnterWalksTheFiltersInTheirOrderAndEachShowsItsHighlight) {
+    auto dlg = open();
+    const char* chain[] = {"txtTesserato", "txtAttivita", "txtNumTessera", "txtDataRil", "txtDataScade",
+                           "txtComuneNasc", "txtComuneRes", "txtCodFisc", "txtPagamenti", "txtNote", "txtTesserato"};
+    const char* highlight[] = {"effCampo01", "effCampo02", "effCampo09", "effCampo10", "effCampo05",
+                               "effCampo06", "effCampo07", "effCampo08", "effCampo03", "effCampo04"};
+    for (int i = 0; i < 10; ++i) {
+        auto* edit = child<QLineEdit>(dlg.get(), chain[i]);
+        ASSERT_TRUE(edit->hasFocus()) << chain[i];
+        EXPECT_TRUE(child<QWidget>(dlg.get(), highlight[i])->isVisible()) << highlight[i];
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_FALSE(child<QWidget>(dlg.get(), highlight[i])->isVisible()) << highlight[i];
+    }
+    EXPECT_TRUE(child<QLineEdit>(dlg.get(), chain[10])->hasFocus());
+    EXPECT_FALSE(dlg->lblAttendere->isVisible());
+    QTest::mousePress(dlg->btnCerca, Qt::LeftButton);
+    EXPECT_TRUE(dlg->lblAttendere->isVisible());
+    QTest::mouseRelease(dlg->btnCerca, Qt::LeftButton);
+    dlg->Close();
+    EXPECT_FALSE(dlg->lblAttendere->isVisible());
+}
