@@ -90,17 +90,25 @@ void setControlMaxLength(QWidget* c, int length) {
         e->setMaxLength(length);
     } else if (auto* cb = qobject_cast<QComboBox*>(c)) {
         if (cb->lineEdit()) cb->lineEdit()->setMaxLength(length);
-    } else if (auto* m = qobject_cast<QPlainTextEdit*>(c)) {
-        onEvent(m, [m, length](QEvent* ev) {
-            if (ev->type() == QEvent::KeyPress) {
-                auto* k = static_cast<QKeyEvent*>(ev);
-                if (!k->text().isEmpty() && k->text()[0].isPrint() &&
-                    m->toPlainText().size() >= length && !m->textCursor().hasSelection())
-                    return true;
-            }
-            return false;
-        });
+    } else if (qobject_cast<QPlainTextEdit*>(c)) {
+        limitTyping(c, length);
     }
+}
+
+namespace {
+bool hasSelection(const QWidget* c) {
+    if (auto* e = qobject_cast<const QLineEdit*>(c)) return e->hasSelectedText();
+    if (auto* m = qobject_cast<const QPlainTextEdit*>(c)) return m->textCursor().hasSelection();
+    return false;
+}
+}  // namespace
+
+void limitTyping(QWidget* field, int length) {
+    onEvent(field, [field, length](QEvent* ev) {
+        if (ev->type() != QEvent::KeyPress) return false;
+        const QString typed = static_cast<QKeyEvent*>(ev)->text();
+        return !typed.isEmpty() && typed[0].isPrint() && controlText(field).size() >= length && !hasSelection(field);
+    });
 }
 
 void bringForward(QWidget* page) {

@@ -15,6 +15,9 @@ class QLineEdit;
 QString controlText(const QWidget* control);
 void setControlText(QWidget* control, const QString& text);
 void setControlMaxLength(QWidget* control, int length);
+// Limits what the operator types into an edit or memo to `length` characters, while a text the
+// program writes into it (a caller's prefill, a stored setting) stays whole.
+void limitTyping(QWidget* field, int length);
 
 // Runs fn for every event the widget receives; fn returns true to swallow the event.
 void onEvent(QObject* target, std::function<bool(QEvent*)> fn);

@@ -14,7 +14,7 @@ CheckControls buildCheckDialog(Form* dialog, const QString& prompt, const QStrin
     CheckControls c;
     c.edit = new QLineEdit(dialog);
     c.edit->setObjectName(editName);
-    c.edit->setMaxLength(maxLength);
+    limitTyping(c.edit, maxLength);
     c.controlla = makeButton(dialog, QStringLiteral("btnControlla"), QStringLiteral("Controlla"));
     c.chiudi = makeButton(dialog, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
     auto* layout = new QVBoxLayout(dialog);

@@ -23,7 +23,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner) : Form(owner, QStringLiteral("f
     auto* group = new QGroupBox(QStringLiteral(" Inizia numerazione da: "), this);
     txtInizio = new QLineEdit(QStringLiteral("1"), group);
     txtInizio->setObjectName(QStringLiteral("txtInizio"));
-    txtInizio->setMaxLength(5);
+    limitTyping(txtInizio, 5);
     txtInizio->setFixedWidth(90);
     auto* groupLayout = new QHBoxLayout(group);
     groupLayout->setContentsMargins(12, 10, 12, 10);

@@ -95,6 +95,9 @@ TEST_F(CheckDialogTest, TaxCode) {
         {"rssmra85t10a562s", "", ui::Box::Information, codeValid, false},
         {QString::fromUtf8("RSSMRA85T10A56ÈS"), "", ui::Box::Warning, codeWrong, false},
         {"", QString::fromUtf8("rssmra85t10a56ès"), ui::Box::Warning, codeWrong, false},
+        // The limit holds for typing only: a longer code brought in by the caller is not cut short.
+        {"", "rssmra85t10a562sx", ui::Box::Information, codeValid, false},
+        {"RSSMRA85T10A562SX", "", ui::Box::Warning, codeLength, true},
     };
     checkAll(cases, &TfrmCodFisc::txtCodFisc);
 }
@@ -109,6 +112,8 @@ TEST_F(CheckDialogTest, VatNumber) {
         {"", "", ui::Box::Warning, vatLength, true},
         {"1234567 157", "", ui::Box::Warning, vatWrong, false},
         {"", "12a3456x70157", ui::Box::Information, vatValid("Milano 1"), false},   // letters refused
+        {"", "123456701579", ui::Box::Information, vatValid("Milano 1"), false},    // the twelfth digit refused
+        {"1234567015712345", "", ui::Box::Warning, vatLength, true},   // a 16-digit tax code stays whole
     };
     checkAll(cases, &TfrmPartitaIva::txtPartitaIva);
 }

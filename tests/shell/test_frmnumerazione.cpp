@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 struct Shown {
@@ -93,6 +94,18 @@ TEST_F(NumberingTest, AStartThatIsNotAWholeNumberIsRoundedWhenLeft) {
     });
     EXPECT_EQ(s.inizio, "12,6");
     EXPECT_EQ(bytes("Quorvale.ini"), "[Numerazione Ricevute]\r\nInizio=13\r\nIndicazione Anno Solare=No\r\n");
+}
+
+// Five digits is what the operator can type; a longer start edited by hand is shown and kept whole.
+TEST_F(NumberingTest, AStartLongerThanTheEditIsShownWhole) {
+    writeBytes("Quorvale.ini", "[Numerazione Ricevute]\r\nInizio=123456\r\n");
+    Shown s = apply("ricevute", [](TfrmNumerazione& dlg) {
+        dlg.txtInizio->setFocus();
+        dlg.txtInizio->end(false);
+        QTest::keyClick(dlg.txtInizio, Qt::Key_7);
+    });
+    EXPECT_EQ(s.inizio, "123456");
+    EXPECT_EQ(bytes("Quorvale.ini"), "[Numerazione Ricevute]\r\nInizio=123456\r\nIndicazione Anno Solare=No\r\n");
 }
 
 TEST_F(NumberingTest, AnEmptiedStartBecomesOneWhenLeft) {
