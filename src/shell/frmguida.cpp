@@ -4,9 +4,9 @@
 #include "platform/controls.h"
 #include "platform/link.h"
 #include "platform/shell.h"
+#include "shell/look.h"
 
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,14 +17,6 @@ namespace {
 constexpr int clientWidth = 670;
 constexpr int clientHeight = 572;
 constexpr int headerHeight = 84;
-
-QLabel* picture(QWidget* parent, const QString& name, const QString& icon, int size) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setPixmap(QIcon(icon).pixmap(size, size));
-    l->setFixedSize(size, size);
-    return l;
-}
 }  // namespace
 
 TfrmGuida::TfrmGuida(QWidget* owner) : Form(owner, QStringLiteral("frmGuida")) {
@@ -57,7 +49,6 @@ QWidget* TfrmGuida::makeHeader() {
     row->setSpacing(14);
     QLabel* logo = picture(header_, QStringLiteral("imgLogo"), QStringLiteral(":/icons/logo.svg"), 48);
     logo->setFixedSize(60, 60);
-    logo->setAlignment(Qt::AlignCenter);
     logo->setStyleSheet(QStringLiteral("QLabel { background: rgba(255, 255, 255, 0.85); border-radius: 14px; }"));
     row->addWidget(logo);
     lblTitolo = new QLabel(QStringLiteral("Argomento della guida."), header_);
