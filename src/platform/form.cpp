@@ -80,8 +80,11 @@ void Form::closeEvent(QCloseEvent* e) {
     done(result());
 }
 
-// Escape and the close box go the same way, through the close handlers.
+// Escape puts away an on-demand dialog the way its close box does, through the close handlers.
+// A resident window leaves only by its own commands: on the login window or the main menu a
+// stray Escape would end the program.
 void Form::reject() {
+    if (!isModal()) return;
     setResult(QDialog::Rejected);
     close();
 }

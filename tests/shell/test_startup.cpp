@@ -1,9 +1,13 @@
+#include "shell/frmavvio.h"
+#include "shell/frminfo.h"
 #include "shell/frmpassword.h"
 #include "shell/windows.h"
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using StartupTest = ProgramTest;
 
@@ -29,4 +33,32 @@ TEST_F(StartupTest, DestroyWindowsLeavesNoInstance) {
     destroyWindows();
     windowsStarted = false;
     EXPECT_EQ(frmPassword, nullptr);
+}
+
+// Escape puts away an on-demand dialog, never a resident window: on the login window or the main
+// menu it would end the program with one stray key.
+TEST_F(StartupTest, EscapeClosesOnlyOnDemandDialogs) {
+    startWindows();
+    activate(frmPassword);
+    QTest::keyClick(frmPassword->txtPassword, Qt::Key_Escape);
+    EXPECT_FALSE(applicationTerminated());
+    EXPECT_TRUE(frmPassword->isVisible());
+
+    frmAvvio->Show();
+    activate(frmAvvio);
+    QTest::keyClick(frmAvvio, Qt::Key_Escape);
+    EXPECT_FALSE(applicationTerminated());
+    EXPECT_TRUE(frmAvvio->isVisible());
+
+    bool closed = false;
+    script.onModal = [&](QDialog& d) {
+        activate(&d);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        closed = !d.isVisible();
+    };
+    ui::installScript(script);
+    TfrmInfo dlg(frmAvvio);
+    dlg.ShowModal();
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(applicationTerminated());
 }
