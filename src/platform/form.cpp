@@ -18,8 +18,9 @@ void Form::setPlacement(Placement p) {
         setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                        Qt::WindowCloseButtonHint);
     } else {
+        // A title and no border icons: these windows leave by their own buttons.
         setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                       Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+                       Qt::CustomizeWindowHint);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "shell/frmavvio.h"
+#include "shell/frmcambiapassword.h"
 #include "shell/frminfo.h"
 #include "shell/frmpassword.h"
 #include "shell/windows.h"
@@ -61,4 +62,15 @@ TEST_F(StartupTest, EscapeClosesOnlyOnDemandDialogs) {
     dlg.ShowModal();
     EXPECT_TRUE(closed);
     EXPECT_FALSE(applicationTerminated());
+}
+
+// The login and password windows leave only by their buttons; the main menu has its close box.
+TEST_F(StartupTest, OnlyMaximisedWindowsHaveBorderIcons) {
+    startWindows();
+    for (QWidget* w : {static_cast<QWidget*>(frmPassword), static_cast<QWidget*>(frmCambiaPassword)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(w->windowFlags() & Qt::WindowSystemMenuHint);
+    }
+    EXPECT_TRUE(frmAvvio->windowFlags() & Qt::WindowCloseButtonHint);
 }
