@@ -151,11 +151,7 @@ ListWindow::ListWindow(QWidget* owner, const QString& name, ListWindowSettings s
     if (settings_.enterMovesToFind) {
         setEnterNext(txtTrova, btnTrova);
     } else {
-        onEvent(txtTrova, [](QEvent* e) {
-            if (e->type() != QEvent::KeyPress) return false;
-            const int key = static_cast<QKeyEvent*>(e)->key();
-            return key == Qt::Key_Return || key == Qt::Key_Enter;
-        });
+        onEvent(txtTrova, [](QEvent* e) { return isEnterPress(e); });
     }
     connect(btnTrova, &QPushButton::clicked, this, &ListWindow::btnTrovaClick);
     connect(btnStampa, &QPushButton::clicked, this, &ListWindow::btnStampaClick);

@@ -55,6 +55,10 @@ void keyFilter(QWidget* field, bool comma) {
 
 void onEvent(QObject* target, std::function<bool(QEvent*)> fn) { new LambdaFilter(target, std::move(fn)); }
 
+bool isEnterPress(const QEvent* e) {
+    return e->type() == QEvent::KeyPress && isEnter(static_cast<const QKeyEvent*>(e)->key());
+}
+
 QString controlText(const QWidget* c) {
     if (auto* e = qobject_cast<const QLineEdit*>(c)) return e->text();
     if (auto* cb = qobject_cast<const QComboBox*>(c)) return cb->currentText();
@@ -166,7 +170,7 @@ void setHint(QWidget* control, QLabel* panInfo, const QString& hint) {
 
 void setEnterNext(QWidget* from, QWidget* to) {
     onEvent(from, [to](QEvent* e) {
-        if (e->type() != QEvent::KeyPress || !isEnter(static_cast<QKeyEvent*>(e)->key())) return false;
+        if (!isEnterPress(e)) return false;
         to->setFocus(Qt::OtherFocusReason);
         return true;
     });

@@ -21,6 +21,8 @@ void limitTyping(QWidget* field, int length);
 
 // Runs fn for every event the widget receives; fn returns true to swallow the event.
 void onEvent(QObject* target, std::function<bool(QEvent*)> fn);
+// A key press of Enter, on the main keyboard or the keypad.
+bool isEnterPress(const QEvent* e);
 
 // Brings the page (a tab or a stacked page, or the panel that holds it) to the front.
 void bringForward(QWidget* page);

@@ -9,21 +9,12 @@
 #include "shell/password.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 TfrmPassword* frmPassword = nullptr;
-
-namespace {
-bool isEnterPress(QEvent* e) {
-    if (e->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(e)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-}  // namespace
 
 TfrmPassword::TfrmPassword(QWidget* owner) : Form(owner, QStringLiteral("frmPassword")) {
     setPlacement(Placement::CentredOnScreen);
