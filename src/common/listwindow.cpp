@@ -1,6 +1,7 @@
 #include "common/listwindow.h"
 
 #include "common/routines.h"
+#include "platform/buttons.h"
 #include "platform/controls.h"
 
 #include <QHBoxLayout>
@@ -130,16 +131,10 @@ ListWindow::ListWindow(QWidget* owner, const QString& name, ListWindowSettings s
 
     txtTrova = new QLineEdit(panContainer);
     txtTrova->setObjectName(QStringLiteral("txtTrova"));
-    btnTrova = new QPushButton(QStringLiteral("Trova"), panContainer);
-    btnTrova->setObjectName(QStringLiteral("btnTrova"));
-    btnStampa = new QPushButton(settings_.printCaption, panContainer);
-    btnStampa->setObjectName(QStringLiteral("btnStampa"));
-    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), panContainer);
-    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-    for (QPushButton* b : {btnTrova, btnStampa, btnChiudi}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(110);
-    }
+    btnTrova = makeButton(panContainer, QStringLiteral("btnTrova"), QStringLiteral("Trova"));
+    btnStampa = makeButton(panContainer, QStringLiteral("btnStampa"), settings_.printCaption);
+    btnChiudi = makeButton(panContainer, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    for (QPushButton* b : {btnTrova, btnStampa, btnChiudi}) b->setMinimumWidth(110);
     auto* row = new QHBoxLayout;
     row->addWidget(txtTrova, 1);
     row->addWidget(btnTrova);

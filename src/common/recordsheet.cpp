@@ -1,6 +1,7 @@
 #include "common/recordsheet.h"
 
 #include "common/routines.h"
+#include "platform/buttons.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 
@@ -86,14 +87,10 @@ SheetDialog::SheetDialog(QWidget* owner, const QString& name, Output output, rep
     icon->setPixmap(QIcon(print ? QStringLiteral(":/icons/stampa.svg") : QStringLiteral(":/icons/anteprima.svg"))
                         .pixmap(QSize(96, 96)));
     icon->setAlignment(Qt::AlignCenter);
-    btnStampa = new QPushButton(print ? QStringLiteral("Stampa") : QStringLiteral("Mostra anteprima"), this);
-    btnStampa->setObjectName(QStringLiteral("btnStampa"));
-    btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
-    btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
-    for (QPushButton* b : {btnStampa, btnAnnulla}) {
-        b->setMinimumSize(130, 32);
-        b->setAutoDefault(false);
-    }
+    btnStampa = makeButton(this, QStringLiteral("btnStampa"),
+                           print ? QStringLiteral("Stampa") : QStringLiteral("Mostra anteprima"));
+    btnAnnulla = makeButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
+    for (QPushButton* b : {btnStampa, btnAnnulla}) b->setMinimumSize(130, 32);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnAnnulla);

@@ -1,11 +1,19 @@
 #include "platform/buttons.h"
 
+#include "platform/controls.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
+    b->setAutoDefault(false);
+    onEvent(b, [b](QEvent* e) {
+        if (!isEnterPress(e)) return false;
+        b->click();
+        return true;
+    });
     return b;
 }
 

@@ -7,6 +7,8 @@ class QHBoxLayout;
 class QPushButton;
 class QWidget;
 
+// A push button that is pressed by a click, by Space or by Enter while it has the focus; it never
+// becomes the window's default button, so Enter in an edit does only what that edit's own rule says.
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text);
 // The buttons on the right, in order; `left` (if any) alone on the left.
 QHBoxLayout* buttonRow(std::initializer_list<QWidget*> right, QWidget* left = nullptr);

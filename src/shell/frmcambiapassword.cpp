@@ -1,6 +1,7 @@
 #include "shell/frmcambiapassword.h"
 
 #include "common/routines.h"
+#include "platform/buttons.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "shell/frmpassword.h"
@@ -42,9 +43,9 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* owner) : Form(owner, QStringLite
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(24, 8, 24, 20);
     buttons->setSpacing(8);
-    cmdOK = dialogButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
+    cmdOK = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdOK->setEnabled(false);
-    cmdEsci = dialogButton(this, QStringLiteral("cmdEsci"), QStringLiteral("Chiudi"));
+    cmdEsci = makeButton(this, QStringLiteral("cmdEsci"), QStringLiteral("Chiudi"));
     buttons->addStretch(1);
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdEsci);

@@ -1,6 +1,7 @@
 #include "shell/frmpassword.h"
 
 #include "common/routines.h"
+#include "platform/buttons.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "shell/frmavvio.h"
@@ -34,10 +35,10 @@ TfrmPassword::TfrmPassword(QWidget* owner) : Form(owner, QStringLiteral("frmPass
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
     txtPassword->setMinimumWidth(340);
-    cmdOK = dialogButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
+    cmdOK = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdOK->setEnabled(false);
-    cmdEsci = dialogButton(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"));
-    btnCambiaPassword = dialogButton(this, QStringLiteral("btnCambiaPassword"), QStringLiteral("Cambia password"));
+    cmdEsci = makeButton(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"));
+    btnCambiaPassword = makeButton(this, QStringLiteral("btnCambiaPassword"), QStringLiteral("Cambia password"));
     lblMemory = hiddenLabel(QStringLiteral("lblMemory"));
     body->addWidget(prompt, 0, 0, 1, 4);
     body->addWidget(txtPassword, 1, 0, 1, 4);

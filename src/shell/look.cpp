@@ -1,5 +1,6 @@
 #include "shell/look.h"
 
+#include "platform/buttons.h"
 #include "platform/link.h"
 
 #include <QHBoxLayout>
@@ -64,13 +65,6 @@ QVBoxLayout* bandedBody(QWidget* window, const QString& title, const QString& su
     return body;
 }
 
-QPushButton* dialogButton(QWidget* parent, const QString& name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QString dialogStyle() {
     return QStringLiteral(
         "QDialog { background: #f6f8fb; }"
@@ -130,7 +124,7 @@ AboutParts aboutBox(QWidget* window, const QString& heading, const QStringList& 
     outer->addLayout(top);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    parts.close = dialogButton(window, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    parts.close = makeButton(window, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
     buttons->addWidget(parts.close);
     outer->addLayout(buttons);
     return parts;

@@ -17,8 +17,6 @@ QWidget* accentLine(QWidget* parent);
 QWidget* dialogBand(QWidget* parent, const QString& title, const QString& subtitle);
 // The band of a dialog over its whole width, and under it the body; returns the body's layout.
 QVBoxLayout* bandedBody(QWidget* window, const QString& title, const QString& subtitle);
-// A push button that never becomes the dialog's default: what Enter does is each window's own rule.
-QPushButton* dialogButton(QWidget* parent, const QString& name, const QString& text);
 // The style sheet of the small dialogs of the shell (buttons, edits, the band).
 QString dialogStyle();
 

@@ -130,3 +130,20 @@ TEST_F(CheckDialogTest, CloseWritesNothingAndShowsNothing) {
     dlg.ShowModal();
     EXPECT_TRUE(ui::shownBoxes().empty());
 }
+
+// Enter walks from the edit to "Controlla", and Enter on the button presses it.
+TEST_F(CheckDialogTest, EnterMovesToControllaAndPressesIt) {
+    script.onModal = [](QDialog& d) {
+        auto& dlg = static_cast<TfrmPartitaIva&>(d);
+        activate(&dlg);
+        QTest::keyClick(dlg.txtPartitaIva, Qt::Key_Return);
+        EXPECT_TRUE(dlg.btnControlla->hasFocus());
+        EXPECT_TRUE(ui::shownBoxes().empty());
+        QTest::keyClick(dlg.btnControlla, Qt::Key_Return);
+    };
+    ui::installScript(script);
+    TfrmPartitaIva dlg;
+    dlg.txtPartitaIva->setText("12345670157");
+    dlg.ShowModal();
+    EXPECT_EQ(boxTexts(), QStringList{vatValid("Milano 1")});
+}

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTest>
 #include <memory>
 
 namespace {
@@ -171,4 +172,24 @@ TEST_F(AttachmentsTest, AChosenFileWhoseNameHoldsASeparatorIsRefused) {
     });
     EXPECT_EQ(boxTexts(), QStringList{copyFailed});
     EXPECT_TRUE(QDir(path("Documenti_Allegati")).entryList(QDir::Files).isEmpty());
+}
+
+// Enter in an edit is no command of the dialog: it neither browses nor applies.
+TEST_F(AttachmentsTest, EnterInADescriptionDoesNothing) {
+    OwnerWindow owner("iscritti");
+    int browsed = 0;
+    script.chooseFile = [&](const QString&) {
+        ++browsed;
+        return QString();
+    };
+    bool open = run("iscritti", {"a.pdf", "uno"}, [](TfrmAllegaCartella& dlg) {
+        activate(&dlg);
+        for (QLineEdit* e : {dlg.txtDesc01, dlg.txtDesc02}) {
+            e->setFocus();
+            QTest::keyClick(e, Qt::Key_Return);
+        }
+    });
+    EXPECT_TRUE(open);
+    EXPECT_EQ(browsed, 0);
+    EXPECT_EQ(owner.texts(), QStringList(6, QStringLiteral("prima")));
 }
