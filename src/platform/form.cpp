@@ -31,10 +31,14 @@ QLabel* Form::hiddenLabel(const QString& name) {
     return l;
 }
 
+// Without a window manager (a bare X server) maximising does nothing: fill the screen anyway.
+void Form::fillScreen() {
+    if (QScreen* s = screen()) setGeometry(s->availableGeometry());
+}
+
 void Form::Show() {
     if (placement_ == Placement::Maximised) {
-        // Without a window manager (a bare X server) maximising does nothing: fill the screen anyway.
-        if (QScreen* s = screen()) setGeometry(s->availableGeometry());
+        fillScreen();
         showMaximized();
     } else {
         show();
@@ -46,7 +50,10 @@ void Form::Show() {
 void Form::Hide() { hide(); }
 
 int Form::ShowModal() {
-    if (placement_ == Placement::Maximised) setWindowState(windowState() | Qt::WindowMaximized);
+    if (placement_ == Placement::Maximised) {
+        fillScreen();
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
     return ui::showModal(*this);
 }
 

@@ -37,6 +37,8 @@ protected:
     void reject() override;
 
 private:
+    void fillScreen();
+
     Placement placement_ = Placement::CentredOnScreen;
     bool placed_ = false;
 };

@@ -3,6 +3,7 @@
 #include "shell/frmzoom.h"
 #include "testsupport.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -142,4 +143,20 @@ TEST_F(ZoomTest, ThePhotoFillsTheScreenAreaKeepingItsProportionsAndAClickCloses)
         EXPECT_LE(fitted.height(), area.height());
         EXPECT_NEAR(double(fitted.width()) / fitted.height(), 0.75, 0.01);
     }
+}
+
+// On a display without a window manager (a bare X server) maximising is nobody's job: the
+// program itself lays a maximised dialog over the whole screen. Run with QT_QPA_PLATFORM=xcb under
+// xvfb-run; the offscreen platform maximises by itself.
+TEST_F(ZoomTest, AMaximisedDialogCoversTheScreenAlsoWithoutAWindowManager) {
+    if (QGuiApplication::platformName() != u"xcb") GTEST_SKIP() << "needs a bare X server";
+    QRect shown;
+    script.onModal = [&](QDialog& d) {
+        QApplication::processEvents();
+        shown = d.geometry();
+    };
+    ui::installScript(script);
+    TfrmZoom dlg;
+    dlg.ShowModal();
+    EXPECT_EQ(shown, dlg.screen()->availableGeometry());
 }
