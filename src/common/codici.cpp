@@ -1,5 +1,7 @@
 #include "common/codici.h"
 
+#include "common/routines.h"
+
 #include <array>
 #include <optional>
 #include <utility>
@@ -83,9 +85,7 @@ bool CodiceFiscaleValido(const QString& codice) {
 }
 
 bool PartitaIvaValida(const QString& v) {
-    if (v.size() != 11) return false;
-    for (QChar c : v)
-        if (c < u'0' || c > u'9') return false;
+    if (v.size() != 11 || !SoloCifre(v)) return false;
     int sum = 0;
     for (int p = 1; p <= 10; ++p) {
         int digit = v[p - 1].unicode() - u'0';

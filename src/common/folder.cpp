@@ -1,5 +1,7 @@
 #include "common/folder.h"
 
+#include "common/routines.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -21,12 +23,7 @@ void setProgramFolder(const QString& folder) { chosen() = folder.isEmpty() ? QSt
 
 QString programFile(const QString& name) { return QDir(programFolder()).filePath(name); }
 
-bool isFourDigitYear(const QString& year) {
-    if (year.size() != 4) return false;
-    for (QChar c : year)
-        if (c < u'0' || c > u'9') return false;
-    return true;
-}
+bool isFourDigitYear(const QString& year) { return year.size() == 4 && SoloCifre(year); }
 
 QString yearlyFile(const QString& year, const QString& extension) {
     return isFourDigitYear(year) ? programFile(year + extension) : QString();
