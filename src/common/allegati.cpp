@@ -1,6 +1,7 @@
 #include "common/allegati.h"
 
 #include "common/folder.h"
+#include "platform/savefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,7 +46,7 @@ bool copyAttachment(const QString& source, const QString& name) {
     QFile from(source);
     if (!from.open(QIODevice::ReadOnly)) return false;
     QSaveFile to(target);
-    if (!to.open(QIODevice::WriteOnly)) return false;
+    if (!openWhole(to)) return false;
     if (!copyContents(from, to)) {
         to.cancelWriting();
         return false;

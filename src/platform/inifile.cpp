@@ -3,8 +3,9 @@
 #include "common/records.h"
 #include "common/win1252.h"
 
+#include "platform/savefile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 QString trimmed(const QString& s) { return Trim(s); }
@@ -102,10 +103,6 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
             all << u'[' + section + u']' << entry;
         }
     }
-    QSaveFile f(path_);
-    QByteArray bytes = toWin1252(all.join(lineBreak) + lineBreak);
-    // Unbuffered, so that a short write (a full disk, a size limit) shows in write()'s count: a
-    // buffered QSaveFile can commit a truncated file and report success.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(bytes) != bytes.size() || !f.commit())
+    if (!writeWholeFile(path_, toWin1252(all.join(lineBreak) + lineBreak)))
         throw FileError("cannot write " + path_.toStdString());
 }

@@ -4,7 +4,9 @@
 #include "platform/controls.h"
 #include "platform/buttons.h"
 #include "platform/dialogs.h"
+#include "platform/savefile.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,7 +14,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -23,13 +24,11 @@ QString logoFile() { return programFile(QStringLiteral("Logo.bmp")); }
 
 // Written as BMP whatever the picture came from; the old file stays whole until the new one is.
 bool saveLogo(const QImage& picture) {
-    QSaveFile f(logoFile());
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (!picture.convertToFormat(QImage::Format_RGB32).save(&f, "BMP")) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP")) return false;
+    return writeWholeFile(logoFile(), bmp);
 }
 
 QLabel* pictureLabel(QWidget* parent, const QString& name) {

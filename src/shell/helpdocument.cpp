@@ -1,11 +1,12 @@
 #include "shell/helpdocument.h"
 
+#include "platform/savefile.h"
 #include "shell/helptext.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -123,13 +124,14 @@ void printGuide(QPdfWriter& pdf) {
 }
 }  // namespace
 
-// Written aside and put in place whole, so a failed run never leaves a truncated guide behind.
+// Made in memory and put in place whole, so a failed run never leaves a truncated guide behind.
 bool writeHelpDocument(const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    QByteArray document;
     {
-        QPdfWriter pdf(&file);
+        QBuffer buffer(&document);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
         printGuide(pdf);
     }
-    return file.commit();
+    return writeWholeFile(path, document);
 }

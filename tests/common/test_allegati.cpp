@@ -44,3 +44,15 @@ TEST_F(AttachmentCopyTest, FailsWhenTheFolderCannotBeMadeOrTheNameIsNotBare) {
     writeBytes("Documenti_Allegati", "un file, non una cartella");
     EXPECT_FALSE(copyAttachment(path("origine.pdf"), "origine.pdf"));
 }
+
+// A copy cut short (a full disk, a size limit) is a failure, and the copy already there stays.
+TEST_F(AttachmentCopyTest, ACopyCutShortFailsAndKeepsTheOldCopy) {
+    ASSERT_TRUE(QDir().mkpath(path("Documenti_Allegati")));
+    writeBytes("Documenti_Allegati/contratto.pdf", "vecchio");
+    writeBytes("contratto.pdf", QByteArray(4000, 'x'));
+    {
+        FileSizeLimit limit(1000);
+        EXPECT_FALSE(copyAttachment(path("contratto.pdf"), "contratto.pdf"));
+    }
+    EXPECT_EQ(bytes("Documenti_Allegati/contratto.pdf"), "vecchio");
+}

@@ -119,3 +119,16 @@ TEST_F(LogoTest, AFailedSaveShowsAnErrorAndKeepsTheDialogOpen) {
     EXPECT_EQ(boxTexts(), QStringList{saveFailed});
     EXPECT_EQ(ui::shownBoxes()[0].kind, ui::Box::Error);
 }
+
+// A logo cut short in the last bytes (a full disk) is a failure, not a new logo: the old file stays.
+TEST_F(LogoTest, ALogoCutShortKeepsTheOldFile) {
+    const QByteArray old = encoded(TfrmLogo::defaultLogo(), "BMP");
+    writeBytes("Logo.bmp", old);
+    const qsizetype blankSize = encoded(TfrmLogo::blankLogo(), "BMP").size();
+    {
+        FileSizeLimit limit(blankSize - 10);
+        EXPECT_TRUE(apply([](TfrmLogo& dlg) { dlg.btnCancLogo->click(); }));
+    }
+    EXPECT_EQ(boxTexts(), QStringList{saveFailed});
+    EXPECT_EQ(bytes("Logo.bmp"), old);
+}

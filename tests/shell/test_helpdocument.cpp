@@ -23,3 +23,14 @@ TEST_F(HelpDocumentTest, AnUnwritablePlaceFailsAndLeavesNothing) {
     EXPECT_FALSE(writeHelpDocument(path("missing/Guida.pdf")));
     EXPECT_FALSE(QFile::exists(path("missing/Guida.pdf")));
 }
+
+TEST_F(HelpDocumentTest, AGuideCutShortFailsAndKeepsTheOldOne) {
+    ASSERT_TRUE(writeHelpDocument(path("Guida.pdf")));
+    const QByteArray whole = bytes("Guida.pdf");
+    writeBytes("Guida.pdf", "vecchia guida");
+    {
+        FileSizeLimit limit(whole.size() - 10);
+        EXPECT_FALSE(writeHelpDocument(path("Guida.pdf")));
+    }
+    EXPECT_EQ(bytes("Guida.pdf"), "vecchia guida");
+}
