@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 void ProgramTest::SetUp() {
     ASSERT_TRUE(folder.isValid());
@@ -55,4 +57,20 @@ void activate(QWidget* window) {
     QApplication::setActiveWindow(window);
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+FileSizeLimit::FileSizeLimit(long long bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);   // a write past the limit then fails with EFBIG
+    rlimit r{};
+    getrlimit(RLIMIT_FSIZE, &r);
+    saved_ = r.rlim_cur;
+    r.rlim_cur = rlim_t(bytes);
+    setrlimit(RLIMIT_FSIZE, &r);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    rlimit r{};
+    getrlimit(RLIMIT_FSIZE, &r);
+    r.rlim_cur = rlim_t(saved_);
+    setrlimit(RLIMIT_FSIZE, &r);
 }

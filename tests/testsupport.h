@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
 
 class QWidget;
 
@@ -33,7 +34,22 @@ protected:
 template <class T>
 T* child(QWidget* parent, const char* name);
 
+// While it lives, files of this process cannot grow beyond the given size: a real write failure,
+// which permissions cannot give when the tests run as root.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(long long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long long saved_;
+};
+
 QByteArray win1252(const QString& text);
+// Failure messages show texts as texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 // Shows the window and makes it the active one, so that focus and key events reach it.
 void activate(QWidget* window);
 

@@ -2,6 +2,7 @@
 // The input conventions every window shares: focus highlight, status hints, Enter chain,
 // key filters, list combos, date edits, code fields, command icons and the string grid.
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QTableView>
 #include <QToolButton>
 #include <functional>
@@ -61,6 +62,7 @@ void makeDateEdit(QLineEdit* field, std::function<void()> openPicker);
 
 // A clickable command icon with its caption, from an SVG of the resources.
 QToolButton* makeCommand(QWidget* parent, const QString& name, const QString& icon, const QString& caption = {});
+
 
 // A grid of texts: columns with titles and rows of cells, on a light model.
 class StringGridModel : public QAbstractTableModel {

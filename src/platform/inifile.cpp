@@ -104,6 +104,8 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     }
     QSaveFile f(path_);
     QByteArray bytes = toWin1252(all.join(lineBreak) + lineBreak);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    // Unbuffered, so that a short write (a full disk, a size limit) shows in write()'s count: a
+    // buffered QSaveFile can commit a truncated file and report success.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(bytes) != bytes.size() || !f.commit())
         throw FileError("cannot write " + path_.toStdString());
 }

@@ -1,43 +1,123 @@
 #include "shell/frmpassword.h"
 
+#include "common/routines.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "shell/frmavvio.h"
+#include "shell/frmcambiapassword.h"
+#include "shell/look.h"
+#include "shell/password.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 TfrmPassword* frmPassword = nullptr;
+
+namespace {
+bool isEnterPress(QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+}  // namespace
 
 TfrmPassword::TfrmPassword(QWidget* owner) : Form(owner, QStringLiteral("frmPassword")) {
     setPlacement(Placement::CentredOnScreen);
     setWindowTitle(QStringLiteral(" Gestione Quorvale Pro 3.0 - Autenticazione"));
-    auto* grid = new QGridLayout(this);
+    setStyleSheet(dialogStyle());
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(dialogBand(this, QStringLiteral("Gestione Quorvale Pro 3.0"), QStringLiteral("Autenticazione")));
+
+    auto* body = new QGridLayout;
+    body->setContentsMargins(24, 20, 24, 20);
+    body->setHorizontalSpacing(8);
+    body->setVerticalSpacing(12);
     auto* prompt = new QLabel(QStringLiteral("Immetti la password e premi OK."), this);
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    txtPassword->setMinimumWidth(340);
+    cmdOK = dialogButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdOK->setEnabled(false);
-    cmdEsci = new QPushButton(QStringLiteral("Esci"), this);
-    cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
-    btnCambiaPassword = new QPushButton(QStringLiteral("Cambia password"), this);
-    btnCambiaPassword->setObjectName(QStringLiteral("btnCambiaPassword"));
+    cmdEsci = dialogButton(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"));
+    btnCambiaPassword = dialogButton(this, QStringLiteral("btnCambiaPassword"), QStringLiteral("Cambia password"));
     lblMemory = hiddenLabel(QStringLiteral("lblMemory"));
-    grid->addWidget(prompt, 0, 0, 1, 3);
-    grid->addWidget(txtPassword, 1, 0, 1, 3);
-    grid->addWidget(btnCambiaPassword, 2, 0);
-    grid->addWidget(cmdOK, 2, 1);
-    grid->addWidget(cmdEsci, 2, 2);
+    body->addWidget(prompt, 0, 0, 1, 4);
+    body->addWidget(txtPassword, 1, 0, 1, 4);
+    body->addWidget(btnCambiaPassword, 2, 0);
+    body->setColumnStretch(1, 1);
+    body->addWidget(cmdOK, 2, 2);
+    body->addWidget(cmdEsci, 2, 3);
+    body->setRowMinimumHeight(2, 40);
+    outer->addLayout(body);
     effPassword = makeHighlight(txtPassword, QStringLiteral("effPassword"));
+
+    connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
+    onEvent(txtPassword, [this](QEvent* e) {
+        if (e->type() == QEvent::KeyRelease) txtPasswordChange();
+        if (!isEnterPress(e)) return false;
+        txtPasswordKeyDown();
+        return true;
+    });
+    connect(cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
     connect(cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
+    connect(btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
 }
 
-void TfrmPassword::FormShow() { txtPassword->setFocus(); }
+void TfrmPassword::FormShow() {
+    txtPasswordChange();
+    txtPassword->setFocus();
+}
+
+// The login window is the main window: closing it, by any route, ends the program.
+void TfrmPassword::FormClose() { terminateApplication(); }
+
+void TfrmPassword::txtPasswordChange() { cmdOK->setEnabled(!Trim(txtPassword->text()).isEmpty()); }
+
+void TfrmPassword::txtPasswordKeyDown() {
+    if (!Trim(txtPassword->text()).isEmpty()) cmdOKClick();
+}
+
+// The stored password never passes through lblMemory: the comparison happens inside the
+// password store, and the typed text leaves the edit as soon as it has been checked.
+void TfrmPassword::cmdOKClick() {
+    lblMemory->clear();
+    bool accepted = false;
+    try {
+        accepted = passwordMatches(passwordForm(txtPassword->text()));
+    } catch (const std::exception&) {
+        txtPassword->clear();
+        ui::message(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura della "
+                                   "password. Si consiglia di reinstallare il software."));
+        return;
+    }
+    if (!accepted) {
+        refuse();
+        return;
+    }
+    txtPassword->clear();
+    frmAvvio->Show();
+    Hide();
+}
+
+void TfrmPassword::refuse() {
+    ui::message(QStringLiteral("Attenzione: password errata."));
+    txtPassword->clear();
+    txtPassword->setFocus();
+}
 
 void TfrmPassword::cmdEsciClick() {
     Close();
     terminateApplication();
+}
+
+void TfrmPassword::btnCambiaPasswordClick() {
+    frmCambiaPassword->Show();
+    Hide();
 }

@@ -18,10 +18,18 @@ public:
     QPushButton* btnCambiaPassword;
     QLabel* lblMemory;
 
+    void txtPasswordChange();
+    void txtPasswordKeyDown();
+    void cmdOKClick();
     void cmdEsciClick();
+    void btnCambiaPasswordClick();
 
 protected:
     void FormShow() override;
+    void FormClose() override;
+
+private:
+    void refuse();
 };
 
 extern TfrmPassword* frmPassword;

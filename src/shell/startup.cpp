@@ -1,7 +1,30 @@
 #include "shell/startup.h"
 
+#include "common/folder.h"
+#include "common/records.h"
+#include "shell/helpdocument.h"
+#include "shell/password.h"
+
 #include <QApplication>
 #include <QLocale>
+#include <cstdio>
+
+namespace {
+const QString firstAccessOption = QStringLiteral("--write-first-access-password");
+const QString helpDocumentOption = QStringLiteral("--write-help-document");
+
+// The install step: a fresh installation opens with the first-access keyword; an existing
+// password file is the operator's and stays as it is.
+int firstAccessPassword() {
+    try {
+        writeFirstAccessPassword();
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quorvale: the password file cannot be written: %s\n", e.what());
+        return 1;
+    }
+}
+}  // namespace
 
 void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("Quorvale"));
@@ -13,4 +36,22 @@ void prepareApplication() {
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-int runCommandLine(const QStringList&) { return -1; }
+namespace {
+// The install step makes the printable guide of the program folder with the installed program itself.
+int writeGuide() {
+    const QString path = programFile(QStringLiteral("Guida.pdf"));
+    if (writeHelpDocument(path)) return 0;
+    std::fprintf(stderr, "Cannot write %s\n", qPrintable(path));
+    return 1;
+}
+}  // namespace
+
+bool isCommandLineRun(const QStringList& arguments) {
+    return arguments.contains(firstAccessOption) || arguments.contains(helpDocumentOption);
+}
+
+int runCommandLine(const QStringList& arguments) {
+    if (arguments.contains(firstAccessOption)) return firstAccessPassword();
+    if (arguments.contains(helpDocumentOption)) return writeGuide();
+    return -1;
+}

@@ -1,6 +1,8 @@
 #include "shell/windows.h"
 
 #include "members/frmiscritti.h"
+#include "shell/frmavvio.h"
+#include "shell/frmcambiapassword.h"
 #include "shell/frmpassword.h"
 
 #include <functional>
@@ -25,6 +27,8 @@ Entry window(T*& instance) {
 std::vector<Entry> creationOrder() {
     return {
         window(frmPassword),
+        window(frmAvvio),
+        window(frmCambiaPassword),
         window(frmIscritti),
     };
 }

@@ -38,3 +38,14 @@ TEST_F(IniTest, AFailedWriteThrowsAndLeavesNothingBehind) {
     EXPECT_THROW(ini.writeString("A", "B", "C"), FileError);
     EXPECT_EQ(ini.readString("A", "B", "d"), "d");
 }
+
+TEST_F(IniTest, AShortWriteThrowsAndKeepsTheOldFile) {
+    const QByteArray before = "[Dati]\r\nNome=vecchio\r\n";
+    writeBytes("Prova.ini", before);
+    IniFile ini(path("Prova.ini"));
+    {
+        FileSizeLimit limit(before.size() + 4);
+        EXPECT_THROW(ini.writeString("Dati", "Nome", QString(200, u'x')), FileError);
+    }
+    EXPECT_EQ(bytes("Prova.ini"), before);
+}

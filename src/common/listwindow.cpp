@@ -1,0 +1,220 @@
+#include "common/listwindow.h"
+
+#include "common/routines.h"
+#include "platform/controls.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+QString IncolonnaTesto(const QString& text, int n) {
+    return PrimiCaratteri(Trim(text) + QString(n, u' '), uint16_t(n));
+}
+
+namespace {
+// Sorted lists compare a..z as their capitals and every other character by its code.
+QString sortKey(const QString& line) { return UpperCase(line); }
+}  // namespace
+
+namespace {
+bool holds(const QListWidget* list, int row, const QString& key) {
+    return !key.isEmpty() && list->item(row)->text().toLower().contains(key);
+}
+}  // namespace
+
+void TrovaSuccessivo(QListWidget* list, const QString& findText, QString& lastSearch, ui::Box emptyListKind) {
+    const int n = list->count();
+    if (n == 0) {
+        ui::show(emptyListKind, QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+        return;
+    }
+    if (list->currentRow() < 0) list->setCurrentRow(0);
+    const QString key = findText.toLower();
+    int start = 0;
+    bool found = false;
+    if (key != lastSearch) {
+        found = holds(list, 0, key);
+    } else {
+        start = list->currentRow();
+    }
+    int i = start;
+    while (!found) {
+        i = (i + 1) % n;
+        found = holds(list, i, key);
+        if (i == start) break;
+    }
+    if (found) {
+        list->setCurrentRow(i);
+        list->scrollToItem(list->item(i));
+    }
+    lastSearch = key;
+}
+
+report::Report RiepilogoDati() {
+    using namespace report;
+    Report r(QStringLiteral("Riepilogo dati"));
+    r.orientation = Orientation::Landscape;
+    const QColor slateGrey(0x70, 0x80, 0x90);
+    Memo& titolo = r.addBand(QStringLiteral("ReportTitle"), 30.24)
+                       .addMemo(QStringLiteral("txtTitolo"), QRectF(7.56, 3.78, 1031.81, 18.9),
+                                QStringLiteral("Riepilogo"), Font{QStringLiteral("Verdana"), 9, true, Qt::white},
+                                Align::Centre);
+    titolo.background = slateGrey;
+    Memo& riepilogo = r.addBand(QStringLiteral("MasterData"), 105.83, true)
+                          .addMemo(QStringLiteral("txtRiepilogo"), QRectF(11.34, 0, 1031.81, 102.05), QString(),
+                                   Font{QStringLiteral("Courier New"), 8});
+    riepilogo.lineHeight = 12.822;
+    Memo& pagina = r.addBand(QStringLiteral("Footer"), 30.24)
+                       .addMemo(QStringLiteral("txtPagina"), QRectF(11.34, 7.56, 1028.03, 18.9),
+                                QStringLiteral("Stampa eseguita in data [DATE]"),
+                                Font{QStringLiteral("Verdana"), 8, true, Qt::white}, Align::Centre);
+    pagina.background = slateGrey;
+    pagina.expressions = true;
+    return r;
+}
+
+void StampaElenco(report::Report& frxReport, const QString& title, const QStringList& lines, QWidget* parent) {
+    frxReport.findMemo(QStringLiteral("txtTitolo"))->text = title;
+    report::Memo* riepilogo = frxReport.findMemo(QStringLiteral("txtRiepilogo"));
+    riepilogo->text = lines.join(u'\n');
+    // 12.822 is the line pitch of the 8-point list font; the band keeps 10 units below the list.
+    riepilogo->rect.setHeight(lines.size() * 12.822);
+    frxReport.findBand(QStringLiteral("MasterData"))->height = riepilogo->rect.height() + 10;
+    report::print(frxReport, parent);
+}
+
+QStringList listLines(const QListWidget* list) {
+    QStringList lines;
+    lines.reserve(list->count());
+    for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+    return lines;
+}
+
+QString listStyle() {
+    return QStringLiteral(
+        "QListWidget#lstRecords { background: white; border: 1px solid #c3cdd9; border-radius: 3px; }"
+        "QListWidget#lstRecords::item:selected { background: #2f6fde; color: white; }"
+        "QLabel#lblTrovate { color: #1d4f7c; font-weight: 600; }"
+        "QLabel[instruction=\"true\"] { color: #4a5a6a; }"
+        "QFrame#cardFiltri { background: white; border: 1px solid #d5dbe3; border-radius: 6px; }"
+        "QFrame#cardFiltri QLabel { color: #3a4a5a; }");
+}
+
+ListWindow::ListWindow(QWidget* owner, const QString& name, ListWindowSettings settings)
+    : Form(owner, name), frxReport(RiepilogoDati()), settings_(std::move(settings)) {
+    panContainer = new QWidget(this);
+    panContainer->setObjectName(QStringLiteral("panContainer"));
+    panelLayout = new QVBoxLayout(panContainer);
+    for (const QString& text : settings_.instructions) {
+        auto* l = new QLabel(text, panContainer);
+        l->setWordWrap(true);
+        l->setProperty("instruction", true);
+        panelLayout->addWidget(l);
+    }
+    lstRecords = new QListWidget(panContainer);
+    lstRecords->setObjectName(QStringLiteral("lstRecords"));
+    lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstRecords->setUniformItemSizes(true);
+    report::registerReportFonts();
+    QFont font(QStringLiteral("Courier New"));
+    font.setPointSize(12);
+    lstRecords->setFont(font);
+    QPalette pal = lstRecords->palette();
+    pal.setColor(QPalette::Text, Qt::black);
+    lstRecords->setPalette(pal);
+    panelLayout->addWidget(lstRecords, 1);
+
+    txtTrova = new QLineEdit(panContainer);
+    txtTrova->setObjectName(QStringLiteral("txtTrova"));
+    btnTrova = new QPushButton(QStringLiteral("Trova"), panContainer);
+    btnTrova->setObjectName(QStringLiteral("btnTrova"));
+    btnStampa = new QPushButton(settings_.printCaption, panContainer);
+    btnStampa->setObjectName(QStringLiteral("btnStampa"));
+    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), panContainer);
+    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
+    for (QPushButton* b : {btnTrova, btnStampa, btnChiudi}) {
+        b->setAutoDefault(false);
+        b->setMinimumWidth(110);
+    }
+    auto* row = new QHBoxLayout;
+    row->addWidget(txtTrova, 1);
+    row->addWidget(btnTrova);
+    row->addSpacing(24);
+    row->addWidget(btnStampa);
+    row->addWidget(btnChiudi);
+    panelLayout->addLayout(row);
+
+    if (settings_.enterMovesToFind) {
+        setEnterNext(txtTrova, btnTrova);
+    } else {
+        onEvent(txtTrova, [](QEvent* e) {
+            if (e->type() != QEvent::KeyPress) return false;
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            return key == Qt::Key_Return || key == Qt::Key_Enter;
+        });
+    }
+    connect(btnTrova, &QPushButton::clicked, this, &ListWindow::btnTrovaClick);
+    connect(btnStampa, &QPushButton::clicked, this, &ListWindow::btnStampaClick);
+    connect(btnChiudi, &QPushButton::clicked, this, &ListWindow::btnChiudiClick);
+    connect(lstRecords, &QListWidget::itemDoubleClicked, this, [this] { lstRecordsDblClick(); });
+}
+
+void ListWindow::btnTrovaClick() {
+    TrovaSuccessivo(lstRecords, txtTrova->text(), lastSearch(), settings_.emptyListKind);
+}
+
+void ListWindow::btnStampaClick() {
+    StampaElenco(frxReport, settings_.reportTitle, listLines(lstRecords) + extraLines(), this);
+}
+
+qint64 ListWindow::recordOf(int row) const {
+    const QListWidgetItem* item = row >= 0 ? lstRecords->item(row) : nullptr;
+    return item ? item->data(Qt::UserRole).toLongLong() : -1;
+}
+
+qint64 ListWindow::selectedRecord() const {
+    const QListWidgetItem* item = lstRecords->currentItem();
+    return item && item->isSelected() ? item->data(Qt::UserRole).toLongLong() : -1;
+}
+
+QString ListWindow::selectedLine() const {
+    const QListWidgetItem* item = lstRecords->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+void ListWindow::beginFill() {
+    lstRecords->clear();
+    pending_.clear();
+}
+
+void ListWindow::addLine(const QString& line, qint64 record) {
+    pending_.push_back({line, record, settings_.sorted ? sortKey(line) : QString()});
+}
+
+void ListWindow::endFill() {
+    if (settings_.sorted)
+        std::stable_sort(pending_.begin(), pending_.end(),
+                         [](const Pending& a, const Pending& b) { return a.key < b.key; });
+    const int height = lstRecords->fontMetrics().height() + 4;
+    lstRecords->setUpdatesEnabled(false);
+    for (const Pending& p : pending_) {
+        auto* item = new QListWidgetItem(p.line);
+        item->setData(Qt::UserRole, p.record);
+        item->setSizeHint(QSize(1600, height));
+        lstRecords->addItem(item);
+    }
+    lstRecords->setUpdatesEnabled(true);
+    pending_.clear();
+    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void ListWindow::resetFind() {
+    lastSearch().clear();
+    if (lstRecords->count() > 0) lstRecords->setCurrentRow(0);
+    txtTrova->clear();
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The shape the code-check dialogs share: a prompt, the edit, "Controlla" and "Chiudi".
+#include <QString>
+
+class Form;
+class QLineEdit;
+class QPushButton;
+
+struct CheckControls {
+    QLineEdit* edit;
+    QPushButton* controlla;
+    QPushButton* chiudi;
+};
+
+// Enter in the edit moves to "Controlla".
+CheckControls buildCheckDialog(Form* dialog, const QString& prompt, const QString& editName, int maxLength);

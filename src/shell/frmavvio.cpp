@@ -1,0 +1,274 @@
+#include "shell/frmavvio.h"
+
+#include "members/frmiscritti.h"
+#include "platform/dialogs.h"
+#include "platform/shell.h"
+#include "shell/frmguida.h"
+#include "shell/frminfo.h"
+#include "shell/frmsplash.h"
+#include "shell/helptext.h"
+#include "shell/look.h"
+#include "shell/settings.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TfrmAvvio* frmAvvio = nullptr;
+
+struct TfrmAvvio::Tile {
+    const char* name;   // the tile is "img" + name, its caption picture "btn" + name
+    QString caption;
+    QString icon;
+    QToolButton* TfrmAvvio::*img;
+    QToolButton* TfrmAvvio::*btn;
+    void (TfrmAvvio::*click)();
+};
+
+const std::array<TfrmAvvio::Tile, TfrmAvvio::ModuleCount>& TfrmAvvio::tiles() {
+    static const std::array<Tile, ModuleCount> t = {{
+        {"Iscritti", QStringLiteral("Iscritti"), QStringLiteral("iscritti"), &TfrmAvvio::imgIscritti,
+         &TfrmAvvio::btnIscritti, &TfrmAvvio::imgIscrittiClick},
+        {"Tessere", QStringLiteral("Tessere"), QStringLiteral("tessere"), &TfrmAvvio::imgTessere,
+         &TfrmAvvio::btnTessere, &TfrmAvvio::imgTessereClick},
+        {"Scadenze", QStringLiteral("Scadenze"), QStringLiteral("scadenze"), &TfrmAvvio::imgScadenze,
+         &TfrmAvvio::btnScadenze, &TfrmAvvio::imgScadenzeClick},
+        {"Abbonamenti", QStringLiteral("Abbonamenti"), QStringLiteral("abbonamenti"), &TfrmAvvio::imgAbbonamenti,
+         &TfrmAvvio::btnAbbonamenti, &TfrmAvvio::imgAbbonamentiClick},
+        {"Ingressi", QStringLiteral("Ingressi"), QStringLiteral("ingressi"), &TfrmAvvio::imgIngressi,
+         &TfrmAvvio::btnIngressi, &TfrmAvvio::imgIngressiClick},
+        {"Preventivi", QStringLiteral("Preventivi"), QStringLiteral("preventivi"), &TfrmAvvio::imgPreventivi,
+         &TfrmAvvio::btnPreventivi, &TfrmAvvio::imgPreventiviClick},
+        {"Ricevute", QStringLiteral("Ricevute"), QStringLiteral("ricevute"), &TfrmAvvio::imgRicevute,
+         &TfrmAvvio::btnRicevute, &TfrmAvvio::imgRicevuteClick},
+        {"Corsi", QStringLiteral("Corsi"), QStringLiteral("corsi"), &TfrmAvvio::imgCorsi, &TfrmAvvio::btnCorsi,
+         &TfrmAvvio::imgCorsiClick},
+        {"Istruttori", QStringLiteral("Istruttori"), QStringLiteral("istruttori"), &TfrmAvvio::imgIstruttori,
+         &TfrmAvvio::btnIstruttori, &TfrmAvvio::imgIstruttoriClick},
+        {"Allenamenti", QStringLiteral("Allenamenti"), QStringLiteral("allenamenti"), &TfrmAvvio::imgAllenamenti,
+         &TfrmAvvio::btnAllenamenti, &TfrmAvvio::imgAllenamentiClick},
+    }};
+    return t;
+}
+
+// A module joins the menu by giving its getter here, in the order of the Module enum, e.g.
+// [] { return static_cast<Form*>(frmIscritti); }
+std::array<TfrmAvvio::ModuleWindow, TfrmAvvio::ModuleCount>& TfrmAvvio::moduleWindows() {
+    static std::array<ModuleWindow, ModuleCount> windows = {
+        [] { return static_cast<Form*>(frmIscritti); },
+        nullptr,   // Tessere: frmTessera
+        nullptr,   // Scadenze: frmScadenzario
+        nullptr,   // Abbonamenti: frmMenuAbbonamenti
+        nullptr,   // Ingressi: frmMenuIngressi
+        nullptr,   // Preventivi: frmMenuPreventivi
+        nullptr,   // Ricevute: frmMenuRicevute
+        nullptr,   // Corsi: frmMenuCorsi
+        nullptr,   // Istruttori: frmIstruttori
+        nullptr,   // Allenamenti: frmMenuAllenamenti
+    };
+    return windows;
+}
+
+namespace {
+Form* windowOf(TfrmAvvio::Module m) {
+    const auto& getter = TfrmAvvio::moduleWindows()[size_t(m)];
+    return getter ? getter() : nullptr;
+}
+
+QString menuStyle() {
+    return QStringLiteral(
+        "TfrmAvvio { background: #eef2f8; }"
+        "QWidget#bandMenu { background: white; }"
+        "QLabel#lblTitolo { color: #1b2a41; font-size: 28px; font-weight: 700; }"
+        "QLabel#imgSottotitolo { color: #5b6b7f; font-size: 14px; }"
+        "QToolButton[menuIcon=\"true\"] { color: #2b3a4e; border: none; border-radius: 8px; padding: 6px 8px;"
+        " font-size: 12px; background: transparent; }"
+        "QToolButton[menuIcon=\"true\"]:hover { background: #eaf1fd; }"
+        "QToolButton[menuIcon=\"true\"]:pressed { background: #d6e4fb; }"
+        "QToolButton[menuIcon=\"true\"]:disabled { color: #a9b3c0; }"
+        "QFrame[tile=\"true\"] { background: white; border: 1px solid #dbe2ec; border-radius: 14px; }"
+        "QFrame[tile=\"true\"]:hover { border: 2px solid #2f6fde; }"
+        "QFrame[tile=\"true\"]:disabled { background: #f4f6f9; border: 1px solid #e3e8ef; }"
+        "QFrame[tile=\"true\"] QToolButton { border: none; background: transparent; }"
+        "QToolButton[caption=\"true\"] { color: #1b2a41; font-size: 17px; font-weight: 600; }"
+        "QToolButton[caption=\"true\"]:disabled { color: #a9b3c0; }"
+        "QWidget#footer { background: transparent; }"
+        "QWidget#footer QLabel { color: #7a8797; font-size: 12px; }");
+}
+}  // namespace
+
+TfrmAvvio::TfrmAvvio(QWidget* owner) : Form(owner, QStringLiteral("frmAvvio")) {
+    setPlacement(Placement::Maximised);
+    setWindowTitle(QStringLiteral(" Gestione Quorvale Pro 3.0"));
+    setStyleSheet(menuStyle());
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(titleBand());
+    outer->addWidget(accentLine(this));
+    outer->addWidget(tileGrid(), 1);
+    outer->addWidget(footer());
+    enableTiles();
+}
+
+QToolButton* TfrmAvvio::menuIcon(const QString& name, const QString& icon, const QString& caption,
+                                 const QString& tip, void (TfrmAvvio::*click)()) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(name);
+    b->setProperty("menuIcon", true);
+    b->setIcon(QIcon(icon));
+    b->setIconSize(QSize(36, 36));
+    b->setText(caption);
+    b->setToolTip(tip);
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setMinimumWidth(78);
+    connect(b, &QToolButton::clicked, this, click);
+    return b;
+}
+
+QWidget* TfrmAvvio::titleBand() {
+    auto* band = new QWidget(this);
+    band->setObjectName(QStringLiteral("bandMenu"));
+    band->setAttribute(Qt::WA_StyledBackground);
+    auto* row = new QHBoxLayout(band);
+    row->setContentsMargins(32, 16, 24, 16);
+    row->setSpacing(18);
+    icoTitolo = picture(band, QStringLiteral("icoTitolo"), QStringLiteral(":/icons/logo.svg"), 72);
+    row->addWidget(icoTitolo);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    auto* title = new QLabel(QStringLiteral("Gestione Quorvale Pro 3.0"), band);
+    title->setObjectName(QStringLiteral("lblTitolo"));
+    imgSottotitolo = new QLabel(QStringLiteral("Iscritti, abbonamenti, corsi e amministrazione del centro sportivo"), band);
+    imgSottotitolo->setObjectName(QStringLiteral("imgSottotitolo"));
+    texts->addStretch(1);
+    texts->addWidget(title);
+    texts->addWidget(imgSottotitolo);
+    texts->addStretch(1);
+    row->addLayout(texts, 1);
+    imgGuida = menuIcon(QStringLiteral("imgGuida"), QStringLiteral(":/icons/guida.svg"), QStringLiteral("Guida"),
+                        QStringLiteral("Guida all'utilizzo del software"), &TfrmAvvio::imgGuidaClick);
+    imgInfo = menuIcon(QStringLiteral("imgInfo"), QStringLiteral(":/icons/info.svg"), QStringLiteral("Informazioni"),
+                       QStringLiteral("Informazioni su Gestione Quorvale Pro 3.0"), &TfrmAvvio::imgInfoClick);
+    imgCopyright = menuIcon(QStringLiteral("imgCopyright"), QStringLiteral(":/icons/copyright.svg"),
+                            QStringLiteral("Crediti"), QStringLiteral("Autori e diritti"), &TfrmAvvio::imgCopyrightClick);
+    imgSito = menuIcon(QStringLiteral("imgSito"), QStringLiteral(":/icons/sito.svg"), QStringLiteral("Sito web"),
+                       QStringLiteral("Visita il sito web"), &TfrmAvvio::imgSitoClick);
+    imgEsci = menuIcon(QStringLiteral("imgEsci"), QStringLiteral(":/icons/esci.svg"), QStringLiteral("Esci"),
+                       QStringLiteral("Chiudi il programma"), &TfrmAvvio::imgEsciClick);
+    for (QToolButton* b : {imgGuida, imgInfo, imgCopyright, imgSito, imgEsci}) row->addWidget(b);
+    return band;
+}
+
+QWidget* TfrmAvvio::tileCard(const Tile& tile) {
+    auto* card = new QFrame(this);
+    card->setObjectName(QStringLiteral("tile") + QLatin1String(tile.name));
+    card->setProperty("tile", true);
+    card->setAttribute(Qt::WA_Hover);
+    card->setMinimumSize(190, 170);
+    card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(10, 16, 10, 12);
+    column->setSpacing(10);
+    auto* img = new QToolButton(card);
+    img->setObjectName(QStringLiteral("img") + QLatin1String(tile.name));
+    img->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(tile.icon)));
+    img->setIconSize(QSize(104, 104));
+    img->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* btn = new QToolButton(card);
+    btn->setObjectName(QStringLiteral("btn") + QLatin1String(tile.name));
+    btn->setProperty("caption", true);
+    btn->setText(tile.caption);
+    btn->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    for (QToolButton* b : {img, btn}) {
+        b->setCursor(Qt::PointingHandCursor);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QToolButton::clicked, this, tile.click);
+    }
+    column->addStretch(1);
+    column->addWidget(img);
+    column->addWidget(btn);
+    column->addStretch(1);
+    this->*tile.img = img;
+    this->*tile.btn = btn;
+    return card;
+}
+
+QWidget* TfrmAvvio::tileGrid() {
+    auto* area = new QWidget(this);
+    auto* grid = new QGridLayout(area);
+    grid->setContentsMargins(48, 40, 48, 40);
+    grid->setSpacing(24);
+    const int columns = 5;
+    for (size_t i = 0; i < tiles().size(); ++i)
+        grid->addWidget(tileCard(tiles()[i]), int(i) / columns, int(i) % columns);
+    return area;
+}
+
+QWidget* TfrmAvvio::footer() {
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("footer"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(32, 8, 32, 8);
+    row->setSpacing(10);
+    icoLogo = picture(bar, QStringLiteral("icoLogo"), QStringLiteral(":/icons/logo.svg"), 22);
+    row->addWidget(icoLogo);
+    row->addWidget(new QLabel(QStringLiteral("Gestione Quorvale Pro 3.0"), bar));
+    row->addStretch(1);
+    row->addWidget(new QLabel(QStringLiteral("Scegli un modulo per iniziare"), bar));
+    return bar;
+}
+
+// A module's tile works once its window exists; the windows are created after the menu, so
+// this is settled each time the menu is shown.
+void TfrmAvvio::enableTiles() {
+    for (size_t i = 0; i < tiles().size(); ++i) {
+        const bool available = windowOf(Module(i)) != nullptr;
+        (this->*tiles()[i].img)->parentWidget()->setEnabled(available);
+    }
+}
+
+void TfrmAvvio::FormShow() { enableTiles(); }
+
+// Closing the menu ends the program, even though the hidden login window is the main window.
+void TfrmAvvio::FormClose() { terminateApplication(); }
+
+void TfrmAvvio::showModule(Module m) {
+    Form* w = windowOf(m);
+    if (!w) return;
+    w->Show();
+    Hide();
+}
+
+void TfrmAvvio::imgIscrittiClick() { showModule(Iscritti); }
+void TfrmAvvio::imgTessereClick() { showModule(Tessere); }
+void TfrmAvvio::imgScadenzeClick() { showModule(Scadenze); }
+void TfrmAvvio::imgAbbonamentiClick() { showModule(Abbonamenti); }
+void TfrmAvvio::imgIngressiClick() { showModule(Ingressi); }
+void TfrmAvvio::imgPreventiviClick() { showModule(Preventivi); }
+void TfrmAvvio::imgRicevuteClick() { showModule(Ricevute); }
+void TfrmAvvio::imgCorsiClick() { showModule(Corsi); }
+void TfrmAvvio::imgIstruttoriClick() { showModule(Istruttori); }
+void TfrmAvvio::imgAllenamentiClick() { showModule(Allenamenti); }
+
+void TfrmAvvio::imgGuidaClick() { showHelp(this, programHelpTitle, programHelpText()); }
+
+void TfrmAvvio::imgInfoClick() {
+    TfrmInfo dlg(this);
+    dlg.ShowModal();
+}
+
+void TfrmAvvio::imgCopyrightClick() {
+    TfrmSplash dlg(this);
+    dlg.ShowModal();
+}
+
+void TfrmAvvio::imgSitoClick() { TMisc::Open(webLink()); }
+
+void TfrmAvvio::imgEsciClick() { terminateApplication(); }

@@ -1,0 +1,43 @@
+#include "common/codici.h"
+
+#include <gtest/gtest.h>
+
+TEST(CodiceFiscaleValido, OnlyTheCheckCharacterDecides) {
+    struct Case { QString code; bool valid; };
+    const Case cases[] = {
+        {"RSSMRA85T10A562S", true},
+        {"MRTMTT25D09F205Z", true},
+        {"RSSMRAL5T10A562D", true},    // a letter in a digit position takes its own table value
+        {"RSSMRA85T10A56:N", true},    // the characters between "9" and "A" are worth nothing
+        {"RSSMRA85T10A562T", false},
+        {"RSSMRA85T10A562", false},    // 15 characters
+        {"rssmra85t10a562s", false},   // the dialog upper-cases before asking
+        {QString::fromUtf8("RSÈMRA85T10A562S"), false},
+        {QString::fromUtf8("RSSMRA85T10A562È"), false},
+        {"RSSMRA85 10A562S", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CodiceFiscaleValido(c.code), c.valid) << c.code.toStdString();
+}
+
+TEST(PartitaIvaValida, ElevenDigitsWithTheirCheckDigit) {
+    struct Case { QString number; bool valid; };
+    const Case cases[] = {
+        {"12345670157", true}, {"12345671106", true}, {"00000000000", true}, {"12345670405", true},
+        {"12345670158", false}, {"1234567015", false}, {"123456701570", false},
+        {"1234567 157", false}, {"1234567015A", false}, {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PartitaIvaValida(c.number), c.valid) << c.number.toStdString();
+}
+
+TEST(VatOffices, NamesByCodeAndNothingForCodesOutsideTheTable) {
+    EXPECT_EQ(vatOfficeName("001"), "Torino");
+    EXPECT_EQ(vatOfficeName("015"), "Milano 1");
+    EXPECT_EQ(vatOfficeName("040"), QString::fromUtf8("Forlì"));
+    EXPECT_EQ(vatOfficeName("096"), "Monza (Milano 2)");
+    EXPECT_EQ(vatOfficeName("102"), "Napoli 2");
+    EXPECT_EQ(vatOfficeName("120"), "Bologna 2");
+    EXPECT_EQ(vatOfficeName("121"), "Napoli 2");
+    for (const char* none : {"000", "103", "110", "119", "122", "999", "15", ""})
+        EXPECT_EQ(vatOfficeName(none), "") << none;
+}

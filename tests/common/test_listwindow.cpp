@@ -1,0 +1,193 @@
+#include "common/listwindow.h"
+#include "testsupport.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+ListWindowSettings settings(bool sorted) {
+    ListWindowSettings s;
+    s.reportTitle = QStringLiteral("Riepilogo prova");
+    s.sorted = sorted;
+    return s;
+}
+
+// A list window of its own class: lines given by the test, the record number of each line kept.
+template <class Self>
+class ProvaElenco : public ListWindowOf<Self> {
+public:
+    explicit ProvaElenco(bool sorted = true)
+        : ListWindowOf<Self>(nullptr, QStringLiteral("frmProvaElenco"),
+                             settings(sorted)) {
+        (new QVBoxLayout(this))->addWidget(this->panContainer);
+        this->resize(862, 560);
+    }
+    void fill(const QStringList& lines) {
+        this->beginFill();
+        for (int i = 0; i < lines.size(); ++i) this->addLine(lines[i], i);
+        this->endFill();
+    }
+    void find(const QString& text) {
+        this->txtTrova->setText(text);
+        this->btnTrova->click();
+    }
+    void lstRecordsDblClick() override { loaded = this->selectedRecord(); }
+    void reset() { this->resetFind(); }
+    qint64 loaded = -2;
+};
+class ElencoA : public ProvaElenco<ElencoA> {
+    using ProvaElenco::ProvaElenco;
+};
+class ElencoB : public ProvaElenco<ElencoB> {
+    using ProvaElenco::ProvaElenco;
+};
+
+QStringList tenLines(bool rosOnFirst) {
+    QStringList l;
+    for (int i = 0; i < 10; ++i) l << QStringLiteral("voce %1").arg(i);
+    for (int i : {2, 5, 9}) l[i] += QStringLiteral(" Rossi");
+    if (rosOnFirst) l[0] += QStringLiteral(" ROSA");
+    return l;
+}
+
+class ListWindows : public ProgramTest {};
+}  // namespace
+
+TEST(IncolonnaTesto, FillsOrCutsTheTrimmedTextToTheWidth) {
+    struct Case { const char* text; int n; const char* expected; };
+    for (const Case& c : {Case{"abcd", 6, "abcd  "}, Case{"  abcd  ", 3, "abc"}, Case{"", 4, "    "},
+                          Case{"\tàè ", 3, "àè "}, Case{"x", 1, "x"}})
+        EXPECT_EQ(IncolonnaTesto(QString::fromUtf8(c.text), c.n), QString::fromUtf8(c.expected)) << c.text;
+}
+
+TEST_F(ListWindows, TrovaSuccessivoWalksTheMatchesAndWrapsAround) {
+    ElencoA w(false);
+    w.fill(tenLines(false));
+    w.reset();
+    std::vector<int> rows;
+    for (int i = 0; i < 4; ++i) {
+        w.find("ros");
+        rows.push_back(w.lstRecords->currentRow());
+    }
+    EXPECT_EQ(rows, (std::vector<int>{2, 5, 9, 2}));
+
+    w.fill(tenLines(true));
+    w.reset();
+    w.find("ros");
+    EXPECT_EQ(w.lstRecords->currentRow(), 0);   // a new search tests the first line too
+    w.find("ros");
+    EXPECT_EQ(w.lstRecords->currentRow(), 2);
+    w.find("voce");   // new text: from the top again
+    EXPECT_EQ(w.lstRecords->currentRow(), 0);
+    w.find("");       // an empty find box is found nowhere
+    EXPECT_EQ(w.lstRecords->currentRow(), 0);
+    w.find("assente");
+    EXPECT_EQ(w.lstRecords->currentRow(), 0);
+    EXPECT_TRUE(boxTexts().isEmpty());
+}
+
+TEST_F(ListWindows, TrovaSuccessivoOnAnEmptyListSaysSo) {
+    ElencoA w;
+    w.fill({});
+    w.find("ros");
+    ASSERT_EQ(ui::shownBoxes().size(), 1u);
+    EXPECT_EQ(ui::shownBoxes()[0].kind, ui::Box::Plain);
+    EXPECT_EQ(ui::shownBoxes()[0].text, "Ricerca non applicabile: la lista non contiene nessuna voce.");
+}
+
+TEST_F(ListWindows, TheRememberedFindTextBelongsToTheClass) {
+    {
+        ElencoA first(false);
+        first.fill(tenLines(true));
+        first.reset();
+        first.find("ros");
+        EXPECT_EQ(first.lstRecords->currentRow(), 0);
+    }
+    ElencoA again(false);   // a second opening that does not empty the remembered text
+    again.fill(tenLines(true));
+    again.find("ros");
+    EXPECT_EQ(again.lstRecords->currentRow(), 2);   // the same search goes on after the first line
+
+    ElencoB other(false);   // another class remembers nothing of it
+    other.fill(tenLines(true));
+    other.find("ros");
+    EXPECT_EQ(other.lstRecords->currentRow(), 0);
+}
+
+TEST_F(ListWindows, SortedListsIgnoreCaseOfPlainLettersAndKeepEachLinesRecord) {
+    ElencoA w;
+    w.fill({"beta", "Alfa", QString::fromUtf8("àlfa"), "alfa 2", "Zeta", "Beta"});
+    EXPECT_EQ(listLines(w.lstRecords),
+              QStringList({"Alfa", "alfa 2", "beta", "Beta", "Zeta", QString::fromUtf8("àlfa")}));
+    std::vector<qint64> records;
+    for (int i = 0; i < w.lstRecords->count(); ++i) records.push_back(w.recordOf(i));
+    EXPECT_EQ(records, (std::vector<qint64>{1, 3, 0, 5, 4, 2}));
+    EXPECT_EQ(w.lstRecords->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+TEST_F(ListWindows, ADoubleClickLoadsTheRecordOfThatLineEvenWhenLinesAreEqual) {
+    ElencoA w;
+    w.fill({"Rossi Mario", "Bianchi", "Rossi Mario"});
+    activate(&w);
+    auto dblClick = [&](int row) {
+        QListWidgetItem* item = w.lstRecords->item(row);
+        w.lstRecords->scrollToItem(item);
+        const QPoint at = w.lstRecords->visualItemRect(item).center();
+        QTest::mouseClick(w.lstRecords->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(w.lstRecords->viewport(), Qt::LeftButton, {}, at);
+    };
+    dblClick(2);
+    EXPECT_EQ(w.loaded, 2);
+    dblClick(1);
+    EXPECT_EQ(w.loaded, 0);
+    w.lstRecords->clearSelection();
+    w.lstRecordsDblClick();
+    EXPECT_EQ(w.loaded, -1);
+}
+
+TEST_F(ListWindows, StampaElencoPrintsTitleAndLinesAfterThePrintDialog) {
+    bool accept = false;
+    script.onModal = [&](QDialog& d) {
+        ASSERT_NE(qobject_cast<QPrintDialog*>(&d), nullptr);
+        if (accept) d.accept();
+    };
+    ui::installScript(script);
+    ElencoA w;
+    QStringList lines;
+    for (int i = 0; i < 100; ++i) lines << QStringLiteral("Iscritto %1").arg(i, 3, 10, QChar(u'0'));
+    w.fill(lines);
+    w.btnStampa->click();
+    EXPECT_TRUE(ui::printouts().isEmpty());   // cancelled in the print dialog
+    accept = true;
+    w.btnStampa->click();
+    ASSERT_EQ(ui::printouts().size(), 1);
+    EXPECT_NEAR(w.frxReport.findMemo("txtRiepilogo")->rect.height(), 1282.2, 0.001);
+    EXPECT_NEAR(w.frxReport.findBand("MasterData")->height, 1292.2, 0.001);
+    const auto& pages = w.frxReport.pages();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].text("txtTitolo")->text, "Riepilogo prova");
+    EXPECT_EQ(pages[0].text("txtRiepilogo")->lines().first(), "Iscritto 000");
+    EXPECT_EQ(pages[1].text("txtRiepilogo")->lines().last(), "Iscritto 099");
+    EXPECT_EQ(pages[1].text("txtPagina")->text, "Stampa eseguita in data 15/03/2024");
+
+    w.fill({});   // an empty list prints too: title, empty band, footer
+    w.btnStampa->click();
+    EXPECT_EQ(ui::printouts().size(), 2);
+    EXPECT_EQ(w.frxReport.pages().size(), 1u);
+}
+
+TEST_F(ListWindows, EnterInTheFindBoxMovesToTrovaWithoutPressingIt) {
+    ElencoA w;
+    w.fill(tenLines(false));
+    w.reset();
+    activate(&w);
+    w.txtTrova->setFocus();
+    QTest::keyClicks(w.txtTrova, "ros");
+    QTest::keyClick(w.txtTrova, Qt::Key_Return);
+    EXPECT_TRUE(w.btnTrova->hasFocus());
+    EXPECT_EQ(w.lstRecords->currentRow(), 0);
+}

@@ -1,0 +1,127 @@
+#include "common/routines.h"
+#include "shell/frmcodfisc.h"
+#include "shell/frmpartitaiva.h"
+#include "testsupport.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+const QString codeLength =
+    QStringLiteral("Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici.");
+const QString codeValid = QStringLiteral("Il codice fiscale digitato è VALIDO.");
+const QString codeWrong = QStringLiteral("Attenzione: il codice fiscale digitato è ERRATO.");
+const QString vatLength =
+    QStringLiteral("Attenzione: la partita IVA deve essere composta da 11 caratteri numerici.");
+const QString vatWrong = QStringLiteral(
+    "Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\nNon è quindi possibile fornire "
+    "informazioni relative all'Ufficio IVA che lo ha rilasciato.");
+QString vatValid(const QString& office) {
+    return QStringLiteral("Il numero di partita IVA digitato risulta VALIDO.\r\n\r\nE' stato rilasciato "
+                          "dall'Ufficio IVA del Comune di ") + office + u'.';
+}
+
+// Typing, letters with accents included.
+void type(QWidget* w, const QString& text) {
+    for (QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(w, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// What one press of "Controlla" did: the box shown and whether the dialog stayed open.
+struct Outcome {
+    ui::Shown box{ui::Box::Plain, {}};
+    bool open = false;
+    QString edit;
+};
+
+struct CheckCase {
+    QString prefill;   // written by the caller before the dialog is shown
+    QString typed;     // typed into the edit while it is shown
+    ui::Box kind;
+    QString message;
+    bool staysOpen;
+};
+}  // namespace
+
+class CheckDialogTest : public ProgramTest {
+protected:
+    template <class Dialog>
+    Outcome run(const CheckCase& c, QLineEdit* Dialog::*edit) {
+        Outcome out;
+        script.onModal = [&](QDialog& d) {
+            auto& dlg = static_cast<Dialog&>(d);
+            if (!c.typed.isEmpty()) type(dlg.*edit, c.typed);
+            out.edit = (dlg.*edit)->text();
+            dlg.btnControlla->click();
+            out.open = dlg.isVisible();
+            if (!ui::shownBoxes().empty()) out.box = ui::shownBoxes().back();
+        };
+        ui::installScript(script);
+        Dialog dlg;
+        (dlg.*edit)->setText(c.prefill);
+        dlg.ShowModal();
+        EXPECT_EQ(ui::shownBoxes().size(), 1u);
+        return out;
+    }
+
+    // Each case: the one box shown, its exact text, and whether the dialog stayed open.
+    template <class Dialog, size_t N>
+    void checkAll(const CheckCase (&cases)[N], QLineEdit* Dialog::*edit) {
+        for (const CheckCase& c : cases) {
+            SCOPED_TRACE((c.prefill + "|" + c.typed).toStdString());
+            Outcome out = run(c, edit);
+            EXPECT_EQ(out.box.kind, c.kind);
+            EXPECT_EQ(out.box.text, c.message);
+            EXPECT_EQ(out.open, c.staysOpen);
+            EXPECT_EQ(out.edit, UpperCase(Trim(out.edit)));
+        }
+    }
+};
+
+TEST_F(CheckDialogTest, TaxCode) {
+    const CheckCase cases[] = {
+        {"RSSMRA85T10A562S", "", ui::Box::Information, codeValid, false},
+        {"RSSMRAL5T10A562D", "", ui::Box::Information, codeValid, false},
+        {"RSSMRA85T10A562T", "", ui::Box::Warning, codeWrong, false},
+        {"RSSMRA85T10A562", "", ui::Box::Warning, codeLength, true},
+        {"", "", ui::Box::Warning, codeLength, true},
+        {"", "rssmra85t10a562s", ui::Box::Information, codeValid, false},
+        {"", " RSSMRA85T10A562S ", ui::Box::Information, codeValid, false},
+        {"rssmra85t10a562s", "", ui::Box::Information, codeValid, false},
+        {QString::fromUtf8("RSSMRA85T10A56ÈS"), "", ui::Box::Warning, codeWrong, false},
+        {"", QString::fromUtf8("rssmra85t10a56ès"), ui::Box::Warning, codeWrong, false},
+    };
+    checkAll(cases, &TfrmCodFisc::txtCodFisc);
+}
+
+TEST_F(CheckDialogTest, VatNumber) {
+    const CheckCase cases[] = {
+        {"12345670157", "", ui::Box::Information, vatValid("Milano 1"), false},
+        {"12345670405", "", ui::Box::Information, vatValid(QString::fromUtf8("Forlì")), false},
+        {"12345671106", "", ui::Box::Information, vatValid(""), false},
+        {"12345670158", "", ui::Box::Warning, vatWrong, false},
+        {"1234567015", "", ui::Box::Warning, vatLength, true},
+        {"", "", ui::Box::Warning, vatLength, true},
+        {"1234567 157", "", ui::Box::Warning, vatWrong, false},
+        {"", "12a3456x70157", ui::Box::Information, vatValid("Milano 1"), false},   // letters refused
+    };
+    checkAll(cases, &TfrmPartitaIva::txtPartitaIva);
+}
+
+TEST_F(CheckDialogTest, CloseWritesNothingAndShowsNothing) {
+    script.onModal = [](QDialog& d) {
+        static_cast<TfrmCodFisc&>(d).btnChiudi->click();
+        EXPECT_FALSE(d.isVisible());
+    };
+    ui::installScript(script);
+    TfrmCodFisc dlg;
+    EXPECT_EQ(dlg.objectName(), "frmCodFisc");
+    dlg.txtCodFisc->setText("RSSMRA85T10A562S");
+    dlg.ShowModal();
+    EXPECT_TRUE(ui::shownBoxes().empty());
+}

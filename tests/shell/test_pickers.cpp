@@ -1,0 +1,145 @@
+#include "platform/controls.h"
+#include "shell/frmcalendario.h"
+#include "shell/frmzoom.h"
+#include "testsupport.h"
+
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <memory>
+
+namespace {
+// A stand-in for a resident window with two date fields that the picker serves.
+struct DateWindow {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    QLineEdit* txtData = new QLineEdit(window.get());
+    QLineEdit* txtDataFine = new QLineEdit(window.get());
+    DateWindow() {
+        txtData->setText("01/01/2020");
+        txtDataFine->setText("02/02/2020");
+        TfrmCalendario::addTarget("prova_data", txtData);
+        TfrmCalendario::addTarget("prova_datafine", txtDataFine);
+    }
+};
+
+struct PickerRun {
+    QDate shownOn;
+    bool openAfterImporta = false;
+};
+}  // namespace
+
+class DatePickerTest : public ProgramTest {
+protected:
+    // Opens the picker with a key, chooses a date and presses "Importa"; "Annulla" closes it if it
+    // is still open.
+    PickerRun pick(const QString& key, const QDate& chosen) {
+        PickerRun run;
+        script.onModal = [&](QDialog& d) {
+            auto& dlg = static_cast<TfrmCalendario&>(d);
+            run.shownOn = dlg.calAppuntamenti->selectedDate();
+            dlg.calAppuntamenti->setSelectedDate(chosen);
+            dlg.btnImportaData->click();
+            run.openAfterImporta = dlg.isVisible();
+            if (dlg.isVisible()) dlg.btnAnnulla->click();
+            EXPECT_FALSE(dlg.isVisible());
+        };
+        ui::installScript(script);
+        TfrmCalendario dlg;
+        EXPECT_EQ(dlg.objectName(), "frmCalendario");
+        dlg.lblMemory->setText(key);
+        dlg.ShowModal();
+        return run;
+    }
+};
+
+TEST_F(DatePickerTest, AKnownKeyWritesTheChosenDateIntoItsFieldOnly) {
+    DateWindow w;
+    PickerRun run = pick("prova_datafine", QDate(2025, 3, 5));
+    EXPECT_EQ(run.shownOn, QDate(2024, 3, 15));   // today, whatever the field holds
+    EXPECT_FALSE(run.openAfterImporta);
+    EXPECT_EQ(w.txtDataFine->text(), "05/03/2025");
+    EXPECT_EQ(w.txtData->text(), "01/01/2020");
+    pick("prova_data", QDate(2024, 12, 31));
+    EXPECT_EQ(w.txtData->text(), "31/12/2024");
+}
+
+TEST_F(DatePickerTest, AnUnknownKeyWritesNothingAndKeepsThePickerOpen) {
+    DateWindow w;
+    for (const char* key : {"", "Prova_data", "prova_data ", "sconosciuta"}) {
+        PickerRun run = pick(key, QDate(2025, 3, 5));
+        EXPECT_TRUE(run.openAfterImporta) << key;
+    }
+    EXPECT_EQ(w.txtData->text(), "01/01/2020");
+    EXPECT_EQ(w.txtDataFine->text(), "02/02/2020");
+}
+
+TEST_F(DatePickerTest, AKeyWhoseWindowIsGoneCountsAsUnknown) {
+    { DateWindow gone; }
+    EXPECT_TRUE(pick("prova_data", QDate(2025, 3, 5)).openAfterImporta);
+}
+
+TEST_F(DatePickerTest, AnnullaClosesWithoutWriting) {
+    DateWindow w;
+    script.onModal = [](QDialog& d) {
+        auto& dlg = static_cast<TfrmCalendario&>(d);
+        dlg.calAppuntamenti->setSelectedDate(QDate(2025, 3, 5));
+        dlg.btnAnnulla->click();
+        EXPECT_FALSE(dlg.isVisible());
+    };
+    ui::installScript(script);
+    TfrmCalendario dlg;
+    dlg.lblMemory->setText("prova_data");
+    dlg.ShowModal();
+    EXPECT_EQ(w.txtData->text(), "01/01/2020");
+}
+
+TEST_F(DatePickerTest, ADateEditOpensThePickerWithItsKey) {
+    DateWindow w;
+    makeDateEdit(w.txtDataFine, [&w] { TfrmCalendario::pick(w.window.get(), "prova_datafine"); });
+    script.onModal = [&w](QDialog& d) {
+        auto& dlg = static_cast<TfrmCalendario&>(d);
+        EXPECT_EQ(dlg.parentWidget(), w.window.get());
+        EXPECT_EQ(dlg.lblMemory->text(), "prova_datafine");
+        dlg.calAppuntamenti->setSelectedDate(QDate(2024, 2, 29));
+        dlg.btnImportaData->click();
+    };
+    ui::installScript(script);
+    QTest::keyClick(w.txtDataFine, Qt::Key_Space);
+    EXPECT_EQ(w.txtDataFine->text(), "29/02/2024");
+}
+
+using ZoomTest = ProgramTest;
+
+TEST_F(ZoomTest, ThePhotoFillsTheScreenAreaKeepingItsProportionsAndAClickCloses) {
+    for (const char* part : {"imgFoto", "panContainer"}) {
+        SCOPED_TRACE(part);
+        QSize fitted, area;
+        bool openAfterClick = true;
+        script.onModal = [&](QDialog& d) {
+            auto& dlg = static_cast<TfrmZoom&>(d);
+            area = dlg.screen()->size() - QSize(60, 90);
+            fitted = dlg.imgFoto->pixmap().size();
+            EXPECT_EQ(dlg.panContainer->size(), area);
+            QWidget* target = child<QWidget>(&dlg, part);
+            QPoint corner(2, 2);   // away from the photo itself when the panel is clicked
+            QTest::mouseClick(target, Qt::LeftButton, {}, corner);
+            openAfterClick = dlg.isVisible();
+        };
+        ui::installScript(script);
+        TfrmZoom dlg;
+        QPixmap photo(300, 400);
+        photo.fill(Qt::darkGreen);
+        dlg.imgFoto->setPixmap(photo);
+        dlg.ShowModal();
+        EXPECT_FALSE(openAfterClick);
+        ASSERT_FALSE(fitted.isEmpty());
+        EXPECT_TRUE(fitted.width() == area.width() || fitted.height() == area.height());
+        EXPECT_LE(fitted.width(), area.width());
+        EXPECT_LE(fitted.height(), area.height());
+        EXPECT_NEAR(double(fitted.width()) / fitted.height(), 0.75, 0.01);
+    }
+}
