@@ -1,11 +1,17 @@
 #include "members/frmiscritti.h"
 
+#include "common/controllacodice.h"
 #include "common/email.h"
 #include "common/folder.h"
 #include "common/routines.h"
 #include "members/frmimc.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "shell/frmallegacartella.h"
+#include "shell/frmavvio.h"
+#include "shell/frmcalendario.h"
+#include "shell/frmguida.h"
+#include "shell/frmzoom.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +23,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStackedWidget>
+#include <QSvgRenderer>
 #include <QToolButton>
 
 TfrmIscritti* frmIscritti = nullptr;
@@ -42,18 +49,16 @@ std::function<bool()> posteriore(const QLineEdit* prima, const QLineEdit* dopo) 
 
 const QSize fotoSize(157, 174);
 
-// A neutral portrait placeholder, drawn when the program's own picture is not at hand.
+// The neutral portrait placeholder, fitted into the frame on the silhouette's own background.
 QPixmap fotoVuota() {
-    QPixmap p = QIcon(QStringLiteral(":/icons/fotovuota.svg")).pixmap(fotoSize);
-    if (!p.isNull()) return p;
-    p = QPixmap(fotoSize);
-    p.fill(QColor(0xe9, 0xed, 0xf2));
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(Qt::NoPen);
-    g.setBrush(QColor(0xb8, 0xc2, 0xce));
-    g.drawEllipse(QPointF(78.5, 66), 30, 34);
-    g.drawRoundedRect(QRectF(26, 112, 105, 90), 48, 40);
+    QPixmap p(fotoSize);
+    p.fill(QColor(0xe9, 0xee, 0xf5));
+    QSvgRenderer svg(QStringLiteral(":/icons/fotovuota.svg"));
+    if (svg.isValid()) {
+        svg.setAspectRatioMode(Qt::KeepAspectRatio);
+        QPainter g(&p);
+        svg.render(&g);
+    }
     return p;
 }
 
@@ -204,14 +209,20 @@ void TfrmIscritti::collegaCampi() {
     for (QWidget* w : {txtPreavviso, txtPartitaIva, txtPeso, txtStatura}) FiltroCifre(w);
     makeCodeField(txtCodFisc);
     makeEmailField(txtEmail);
-    makeDateEdit(txtDataRil, {});
-    makeDateEdit(txtDataScade, {});
+    // The dates come only from the date picker, which writes into them by their keys.
+    auto dataDaCalendario = [this](QLineEdit* data, const QString& chiave) {
+        TfrmCalendario::addTarget(chiave, data);
+        makeDateEdit(data, [this, chiave] { TfrmCalendario::pick(this, chiave); });
+    };
+    dataDaCalendario(txtDataRil, u"iscritti_dataril"_s);
+    dataDaCalendario(txtDataScade, u"iscritti_datascade"_s);
     for (const Riepilogo& r : riepiloghi_) {
         setEnterNext(r.codFisc, r.inizio);
         makeCodeField(r.codFisc);
-        makeDateEdit(r.inizio, {});
-        makeDateEdit(r.fine, {});
+        dataDaCalendario(r.inizio, r.chiaveInizio);
+        dataDaCalendario(r.fine, r.chiaveFine);
     }
+    TfrmAllegaCartella::addOwner(u"iscritti"_s, this);
     // Every field shows its highlight while it has the focus.
     std::vector<QWidget*> campi;
     for (const auto& b : archive->bindings())
@@ -244,6 +255,11 @@ void TfrmIscritti::collegaComandi() {
     on(btnCalcolaImc, &TfrmIscritti::btnCalcolaImcClick);
     on(btnSfoglia, &TfrmIscritti::btnSfogliaClick);
     on(btnCancFoto, &TfrmIscritti::btnCancFotoClick);
+    on(btnZoom, &TfrmIscritti::btnZoomClick);
+    on(cmdFile, &TfrmIscritti::cmdFileClick);
+    on(cmdGuida, &TfrmIscritti::cmdGuidaClick);
+    on(cmdCodFisc, &TfrmIscritti::cmdCodFiscClick);
+    on(cmdPartitaIva, &TfrmIscritti::cmdPartitaIvaClick);
     const std::pair<QAbstractButton*, void (TfrmIscritti::*)()> sezioni[] = {
         {btnAnagrafica, &TfrmIscritti::btnAnagraficaClick},       {icoAnagrafica, &TfrmIscritti::btnAnagraficaClick},
         {btnAntropometria, &TfrmIscritti::btnAntropometriaClick}, {icoAntropometria, &TfrmIscritti::btnAntropometriaClick},
@@ -254,8 +270,12 @@ void TfrmIscritti::collegaComandi() {
         {btnAllenamenti, &TfrmIscritti::btnAllenamentiClick},     {icoAllenamenti, &TfrmIscritti::btnAllenamentiClick},
     };
     for (auto [b, handler] : sezioni) on(b, handler);
-    for (const Riepilogo& r : riepiloghi_)
+    for (const Riepilogo& r : riepiloghi_) {
         connect(r.visualizza, &QPushButton::clicked, this, [this, s = r.suffisso] { btnVisualizzaClick(s); });
+        connect(r.impCodFisc, &QToolButton::clicked, this, [this, e = r.codFisc] { ControllaCodice(this, e); });
+        connect(r.impInizio, &QToolButton::clicked, this, [this, k = r.chiaveInizio] { TfrmCalendario::pick(this, k); });
+        connect(r.impFine, &QToolButton::clicked, this, [this, k = r.chiaveFine] { TfrmCalendario::pick(this, k); });
+    }
 }
 
 void TfrmIscritti::impostaSuggerimenti() {
@@ -313,7 +333,9 @@ void TfrmIscritti::impostaSuggerimenti() {
 // Every visit to the archive starts on an empty new card.
 void TfrmIscritti::FormShow() { PulisciScheda(); }
 
-void TfrmIscritti::FormClose() {}
+void TfrmIscritti::FormClose() {
+    if (frmAvvio) frmAvvio->Show();
+}
 
 void TfrmIscritti::PulisciScheda() { archive->clear(); }
 
@@ -324,6 +346,22 @@ void TfrmIscritti::cmdIndietroClick() { archive->previous(); }
 void TfrmIscritti::cmdAvantiClick() { archive->next(); }
 void TfrmIscritti::cmdUltimoClick() { archive->last(); }
 void TfrmIscritti::cmdEsciClick() { Close(); }
+
+void TfrmIscritti::cmdGuidaClick() { showHelp(this, titoloGuida(), testoGuida()); }
+
+// The dialog copies chosen files at once; the names reach the record when the card is saved.
+void TfrmIscritti::cmdFileClick() {
+    TfrmAllegaCartella dlg(this);
+    dlg.lblMemory->setText(u"iscritti"_s);
+    const std::pair<QLineEdit*, QLabel*> campi[] = {{dlg.txtFile01, lblFile01}, {dlg.txtDesc01, lblDesc01},
+                                                     {dlg.txtFile02, lblFile02}, {dlg.txtDesc02, lblDesc02},
+                                                     {dlg.txtFile03, lblFile03}, {dlg.txtDesc03, lblDesc03}};
+    for (auto [campo, etichetta] : campi) campo->setText(Trim(etichetta->text()));
+    dlg.ShowModal();
+}
+
+void TfrmIscritti::cmdCodFiscClick() { ControllaCodice(this, txtCodFisc); }
+void TfrmIscritti::cmdPartitaIvaClick() { ControllaPartitaIva(this, txtPartitaIva); }
 
 std::vector<SaveCheck> TfrmIscritti::controlliSalvataggio() const {
     const QString ril = Trim(txtDataRil->text()), sca = Trim(txtDataScade->text());
@@ -530,6 +568,12 @@ void TfrmIscritti::btnSfogliaClick() {
     fotoCambiata_ = !img.isNull();
 }
 
+void TfrmIscritti::btnZoomClick() {
+    TfrmZoom dlg(this);
+    dlg.imgFoto->setPixmap(foto_.isNull() ? imgBianco->pixmap() : QPixmap::fromImage(foto_));
+    dlg.ShowModal();
+}
+
 void TfrmIscritti::btnCancFotoClick() {
     mostraFoto({});
     fotoCambiata_ = true;
@@ -543,7 +587,7 @@ const QString& TfrmIscritti::titoloGuida() {
 }
 
 const QString& TfrmIscritti::testoGuida() {
-    static const QString t = QStringList{
+    static const QString t = helpText({
         u"L'archivio iscritti raccoglie i dati anagrafici di ogni iscritto e le sue caratteristiche fisiche e "
         u"antropometriche (taglia corporea, statura, peso in kg, giro vita, fianchi, torace, addome, indice di massa "
         u"corporea e così via), insieme ai dati medici: medico di base, frequenza cardiaca, patologie, gruppo "
@@ -577,6 +621,6 @@ const QString& TfrmIscritti::testoGuida() {
         u"cm e al sesso; il valore ottenuto può essere salvato nella scheda antropometrica."_s,
         u"Ogni scheda può essere visualizzata in anteprima o stampata; l'intero archivio può essere esportato in un "
         u"file di Microsoft Excel."_s,
-    }.join(u"\r\n\r\n"_s);
+    });
     return t;
 }

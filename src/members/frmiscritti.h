@@ -92,6 +92,11 @@ public:
     void cmdAnteprimaClick();
     void cmdScadenzeClick();
     void cmdEsportaClick();
+    void cmdFileClick();
+    void cmdGuidaClick();
+    void cmdCodFiscClick();
+    void cmdPartitaIvaClick();
+    void btnZoomClick();
     void cmdEmailClick();
     void btnEmailClick();
     void btnCalcolaImcClick();
