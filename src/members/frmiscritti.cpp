@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QSvgRenderer>
 #include <QToolButton>
 
@@ -115,6 +116,15 @@ TfrmIscritti::TfrmIscritti(QWidget* owner) : Form(owner, QStringLiteral("frmIscr
         sezioni_.push_back({bottoni[i], icone[i], r.pan, r.tit, r.titolo, legami[i], r.codFisc, r.inizio, r.fine});
     }
 
+    // The button of the section on screen stands out, whoever brought the section forward.
+    auto evidenzia = [this] {
+        for (const Sezione& s : sezioni_) {
+            s.btn->setProperty("attiva", s.pan == pannelli_->currentWidget());
+            s.btn->style()->polish(s.btn);
+        }
+    };
+    connect(pannelli_, &QStackedWidget::currentChanged, this, evidenzia);
+    evidenzia();
     archive = std::make_unique<RecordArchive<TIscrittoRec>>(
         lblPosizione, &IscrittiFile,
         std::vector<FieldBinding>{
