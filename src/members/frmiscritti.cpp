@@ -76,6 +76,18 @@ TfrmIscritti::TfrmIscritti(QWidget* owner) : Form(owner, QStringLiteral("frmIscr
     setPlacement(Placement::Maximised);
     setWindowTitle(QStringLiteral(" Gestione Quorvale Pro 3.0 - Archivio Iscritti"));
     resize(1016, 713);
+    dichiaraRiepiloghi();
+    creaFinestra();
+    applicaStile();
+    dichiaraSezioni();
+    dichiaraArchivio();
+    collegaCampi();
+    collegaComandi();
+    impostaSuggerimenti();
+    FormCreate();
+}
+
+void TfrmIscritti::dichiaraRiepiloghi() {
     // The panels name the window's own controls, which the layout then creates.
     std::vector<Riepilogo>{
         {u"Abb"_s, u"Abbonamenti"_s, u"ABBONAMENTI SOTTOSCRITTI"_s, panAbbonamenti, titAbbonamenti, txtCodFiscAbb,
@@ -100,8 +112,9 @@ TfrmIscritti::TfrmIscritti(QWidget* owner) : Form(owner, QStringLiteral("frmIscr
          u"iscritti_allenamenti_inizio"_s, u"iscritti_allenamenti_fine"_s,
          u"Visualizza il riepilogo delle schede di allenamento relativo all'intervallo di tempo selezionato."_s},
     }.swap(riepiloghi_);
-    creaArchivio();
-    applicaStile();
+}
+
+void TfrmIscritti::dichiaraSezioni() {
     sezioni_ = {
         {btnAnagrafica, icoAnagrafica, panAnagrafica, titAnagrafica, u"DATI ANAGRAFICI"_s, {}, txtTesserato, nullptr,
          nullptr},
@@ -125,6 +138,9 @@ TfrmIscritti::TfrmIscritti(QWidget* owner) : Form(owner, QStringLiteral("frmIscr
     };
     connect(pannelli_, &QStackedWidget::currentChanged, this, evidenzia);
     evidenzia();
+}
+
+void TfrmIscritti::dichiaraArchivio() {
     archive = std::make_unique<RecordArchive<TIscrittoRec>>(
         lblPosizione, &IscrittiFile,
         std::vector<FieldBinding>{
@@ -196,10 +212,10 @@ TfrmIscritti::TfrmIscritti(QWidget* owner) : Form(owner, QStringLiteral("frmIscr
     archive->afterShow = [this] { CaricaFoto(); };
     archive->afterSave = [this] { SalvaFoto(); };
 
-    collegaCampi();
-    collegaComandi();
-    impostaSuggerimenti();
-    // What the window does once, when the program starts.
+}
+
+// What the window does once, when the program starts.
+void TfrmIscritti::FormCreate() {
     archive->applyMaxLengths();
     for (const Riepilogo& r : riepiloghi_) r.codFisc->setMaxLength(16);
     imgBianco->setPixmap(fotoVuota());

@@ -125,6 +125,7 @@ public:
     static const QString& testoGuida();
 
 protected:
+    void FormCreate();
     void FormShow() override;
     void FormClose() override;
 
@@ -159,12 +160,15 @@ private:
         QString hint;
     };
 
+    void dichiaraRiepiloghi();
+    void dichiaraSezioni();
+    void dichiaraArchivio();
+    void creaFinestra();
     void creaComandi();
     QWidget* creaColonnaSinistra();
     QWidget* creaAnagrafica();
     QWidget* creaAntropometria();
     QWidget* creaRiepilogo(const Riepilogo& r);
-    void creaArchivio();
     void collegaCampi();
     void collegaComandi();
     void impostaSuggerimenti();

@@ -340,7 +340,7 @@ QWidget* TfrmIscritti::creaRiepilogo(const Riepilogo& r) {
     return sectionPanel(r.pan, r.tit, ("pan" + section).constData(), ("tit" + section).constData(), r.titolo, body);
 }
 
-void TfrmIscritti::creaArchivio() {
+void TfrmIscritti::creaFinestra() {
     creaComandi();
     auto* bar = new QFrame;
     bar->setProperty("ruolo", "barra");
