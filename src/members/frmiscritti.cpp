@@ -347,6 +347,7 @@ void TfrmIscritti::impostaSuggerimenti() {
         {txtDataScade, u"Premi un tasto qualsiasi per importare una data dal calendario."_s},
     };
     for (const auto& [w, hint] : hints) setHint(w, panInfo, hint);
+    clearHintOffControls(this, panInfo);
     for (const Riepilogo& r : riepiloghi_) {
         setHint(r.impCodFisc, panInfo, u"Controlla il codice fiscale."_s);
         for (QWidget* d : {r.inizio, r.fine})

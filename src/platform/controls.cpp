@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -152,6 +153,17 @@ void setHint(QWidget* control, QLabel* panInfo, const QString& hint) {
             panInfo->setText(hint);
         else if (e->type() == QEvent::Leave)
             panInfo->clear();
+        return false;
+    });
+}
+
+void clearHintOffControls(QWidget* window, QLabel* panInfo) {
+    window->setMouseTracking(true);   // moves over children that ignore them reach the window
+    onEvent(window, [window, panInfo](QEvent* e) {
+        if (e->type() != QEvent::MouseMove) return false;
+        QWidget* w = window->childAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        while (w && w != window && w->statusTip().isEmpty()) w = w->parentWidget();
+        if (!w || w == window) panInfo->clear();
         return false;
     });
 }

@@ -31,6 +31,10 @@ QWidget* makeHighlight(QWidget* field, const QString& name);
 // The mouse over the control writes its description into the status text; leaving it empties it.
 void setHint(QWidget* control, QLabel* panInfo, const QString& hint);
 
+// Moving the mouse over the window's background, its panels or pictures empties the status text;
+// over a control with a hint the hint stays.
+void clearHintOffControls(QWidget* window, QLabel* panInfo);
+
 // Enter moves the focus from one control to the next.
 void setEnterNext(QWidget* from, QWidget* to);
 void setEnterChain(std::initializer_list<QWidget*> chain);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -399,6 +400,23 @@ TEST_F(IscrittiTest, HintsGoToTheStatusText) {
     EXPECT_EQ(w()->panInfo->text(), u"Importa una data dal calendario."_s);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(w()->impDataFineAll, &leave);
+    EXPECT_EQ(w()->panInfo->text(), QString());
+
+    // Over a command the hint stays; over the background of a panel the status text empties.
+    auto moveTo = [this](QWidget* over, QPoint at) {
+        const QPointF p = over->mapTo(w(), at);
+        QMouseEvent move(QEvent::MouseMove, p, w()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w(), &move);
+    };
+    w()->resize(1200, 800);
+    QApplication::sendEvent(w()->cmdSalva, &enter);
+    moveTo(w()->cmdSalva, w()->cmdSalva->rect().center());
+    EXPECT_EQ(w()->panInfo->text(), u"Salva la scheda corrente in archivio."_s);
+    moveTo(w()->panAnagrafica, QPoint(w()->panAnagrafica->width() / 2, w()->panAnagrafica->height() - 5));
+    EXPECT_EQ(w()->panInfo->text(), QString());
+    // The same through the window system, over a caption of the panel.
+    QApplication::sendEvent(w()->cmdSalva, &enter);
+    QTest::mouseMove(w()->titAnagrafica, QPoint(5, 5));
     EXPECT_EQ(w()->panInfo->text(), QString());
 }
 
