@@ -88,108 +88,70 @@ QByteArray ArchiveEngine::fromWindow() const {
     return record;
 }
 
-void ArchiveEngine::goTo(Target t) {
-    QByteArray record(recordSize_, '\0');
-    qint64 index;
-    try {
-        RawRecordFile f(recordSize_);
-        f.open(filePath());
-        const qint64 count = f.count();
-        if (count == 0) {
-            f.close();
-            notifyEmpty();
-            return;
-        }
-        index = t == Target::First ? 0 : count - 1;
-        f.read(index, record.data());
-        f.close();
-    } catch (const FileError&) {
-        failed();
-        return;
-    }
-    show(record.constData(), index);
+ArchiveEngine::Move ArchiveEngine::readChosen(const std::function<Move(qint64 count)>& decide,
+                                              QByteArray& record) const {
+    RawRecordFile f(recordSize_);
+    f.open(filePath());
+    const Move m = decide(f.count());
+    if (m.kind == Move::Show) f.read(m.index, record.data());
+    f.close();
+    return m;
 }
 
-void ArchiveEngine::first() { goTo(Target::First); }
-void ArchiveEngine::last() { goTo(Target::Last); }
-
-void ArchiveEngine::next() {
+void ArchiveEngine::navigate(const std::function<Move(qint64 count)>& decide) {
     QByteArray record(recordSize_, '\0');
-    qint64 n;
+    Move m;
     try {
-        RawRecordFile f(recordSize_);
-        f.open(filePath());
-        auto shown = shownNumber();
-        if (!shown) {
-            f.close();
-            failed();
-            return;
-        }
-        n = *shown;
-        const qint64 count = f.count();
-        if (count == 0) {
-            lblPosizione_->clear();
-            f.close();
-            notifyEmpty();
-            return;
-        }
-        if (n >= count) {   // the last record is on screen
-            f.close();
-            return;
-        }
-        f.read(n, record.data());
-        f.close();
+        m = readChosen(decide, record);
     } catch (const FileError&) {
         failed();
         return;
     }
-    show(record.constData(), n);
+    switch (m.kind) {
+    case Move::Show: show(record.constData(), m.index); break;
+    case Move::Stay: break;
+    case Move::EmptyAndClear: lblPosizione_->clear(); [[fallthrough]];
+    case Move::Empty: notifyEmpty(); break;
+    case Move::Unreadable: failed(); break;
+    }
+}
+
+void ArchiveEngine::first() {
+    navigate([](qint64 count) { return count == 0 ? Move{Move::Empty} : Move{Move::Show, 0}; });
+}
+
+void ArchiveEngine::last() {
+    navigate([](qint64 count) { return count == 0 ? Move{Move::Empty} : Move{Move::Show, count - 1}; });
+}
+
+void ArchiveEngine::next() {
+    navigate([this](qint64 count) {
+        auto shown = shownNumber();
+        if (!shown) return Move{Move::Unreadable};
+        if (count == 0) return Move{Move::EmptyAndClear};
+        if (*shown >= count) return Move{Move::Stay};   // the last record is on screen
+        return Move{Move::Show, *shown};
+    });
 }
 
 void ArchiveEngine::previous() {
-    QByteArray record(recordSize_, '\0');
-    qint64 target;
-    try {
-        RawRecordFile f(recordSize_);
-        f.open(filePath());
-        if (Trim(lblPosizione_->text()) == u"1") {
-            f.close();
-            return;
-        }
-        const qint64 count = f.count();
-        if (count == 0) {
-            f.close();
-            notifyEmpty();
-            return;
-        }
+    navigate([this](qint64 count) {
+        if (Trim(lblPosizione_->text()) == u"1") return Move{Move::Stay};
+        if (count == 0) return Move{Move::Empty};
         auto shown = shownNumber();
-        if (!shown) {
-            f.close();
-            failed();
-            return;
-        }
-        target = *shown == 0 ? 0 : *shown - 2;
-        if (target >= count) target = count - 1;   // the file shrank under us: show its last record
-        f.read(target, record.data());
-        f.close();
-    } catch (const FileError&) {
-        failed();
-        return;
-    }
-    show(record.constData(), target);
+        if (!shown) return Move{Move::Unreadable};
+        // From a new record, record 1; a file that shrank under us shows its last record.
+        return Move{Move::Show, std::min(*shown == 0 ? 0 : *shown - 2, count - 1)};
+    });
 }
 
 bool ArchiveEngine::load(qint64 index) {
     QByteArray record(recordSize_, '\0');
     try {
-        RawRecordFile f(recordSize_);
-        f.open(filePath());
-        if (index < 0 || index >= f.count()) {
-            f.close();
-            return false;
-        }
-        f.read(index, record.data());
-        f.close();
+        auto m = readChosen(
+            [index](qint64 count) { return index >= 0 && index < count ? Move{Move::Show, index} : Move{Move::Stay}; },
+            record);
+        if (m.kind != Move::Show) return false;
     } catch (const FileError&) {
         return false;
     }

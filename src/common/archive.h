@@ -101,8 +101,14 @@ public:
     const std::vector<FieldBinding>& bindings() const { return bindings_; }
 
 private:
-    enum class Target { First, Last };
-    void goTo(Target t);
+    // What a navigation command does once it knows how many records the file holds.
+    struct Move {
+        enum Kind { Show, Stay, Empty, EmptyAndClear, Unreadable } kind = Stay;
+        qint64 index = 0;
+    };
+    // Opens the file, lets decide choose from the record count, reads that record whole, closes.
+    Move readChosen(const std::function<Move(qint64 count)>& decide, QByteArray& record) const;
+    void navigate(const std::function<Move(qint64 count)>& decide);
     void failed();
     void notifyEmpty();
     std::optional<qint64> shownNumber();   // 0 for a new record; nothing when unreadable

@@ -15,7 +15,10 @@ QString IncolonnaTesto(const QString& text, int n) {
     return PrimiCaratteri(Trim(text) + QString(n, u' '), uint16_t(n));
 }
 
-bool lineBefore(const QString& a, const QString& b) { return UpperCase(a) < UpperCase(b); }
+namespace {
+// Sorted lists compare a..z as their capitals and every other character by its code.
+QString sortKey(const QString& line) { return UpperCase(line); }
+}  // namespace
 
 namespace {
 bool holds(const QListWidget* list, int row, const QString& key) {
@@ -91,6 +94,16 @@ QStringList listLines(const QListWidget* list) {
     return lines;
 }
 
+QString listStyle() {
+    return QStringLiteral(
+        "QListWidget#lstRecords { background: white; border: 1px solid #c3cdd9; border-radius: 3px; }"
+        "QListWidget#lstRecords::item:selected { background: #2f6fde; color: white; }"
+        "QLabel#lblTrovate { color: #1d4f7c; font-weight: 600; }"
+        "QLabel[instruction=\"true\"] { color: #4a5a6a; }"
+        "QFrame#cardFiltri { background: white; border: 1px solid #d5dbe3; border-radius: 6px; }"
+        "QFrame#cardFiltri QLabel { color: #3a4a5a; }");
+}
+
 ListWindow::ListWindow(QWidget* owner, const QString& name, ListWindowSettings settings)
     : Form(owner, name), frxReport(RiepilogoDati()), settings_(std::move(settings)) {
     panContainer = new QWidget(this);
@@ -99,6 +112,7 @@ ListWindow::ListWindow(QWidget* owner, const QString& name, ListWindowSettings s
     for (const QString& text : settings_.instructions) {
         auto* l = new QLabel(text, panContainer);
         l->setWordWrap(true);
+        l->setProperty("instruction", true);
         panelLayout->addWidget(l);
     }
     lstRecords = new QListWidget(panContainer);
@@ -177,17 +191,19 @@ void ListWindow::beginFill() {
     pending_.clear();
 }
 
-void ListWindow::addLine(const QString& line, qint64 record) { pending_.emplace_back(line, record); }
+void ListWindow::addLine(const QString& line, qint64 record) {
+    pending_.push_back({line, record, settings_.sorted ? sortKey(line) : QString()});
+}
 
 void ListWindow::endFill() {
     if (settings_.sorted)
         std::stable_sort(pending_.begin(), pending_.end(),
-                         [](const auto& a, const auto& b) { return lineBefore(a.first, b.first); });
+                         [](const Pending& a, const Pending& b) { return a.key < b.key; });
     const int height = lstRecords->fontMetrics().height() + 4;
     lstRecords->setUpdatesEnabled(false);
-    for (const auto& [line, record] : pending_) {
-        auto* item = new QListWidgetItem(line);
-        item->setData(Qt::UserRole, record);
+    for (const Pending& p : pending_) {
+        auto* item = new QListWidgetItem(p.line);
+        item->setData(Qt::UserRole, p.record);
         item->setSizeHint(QSize(1600, height));
         lstRecords->addItem(item);
     }

@@ -21,9 +21,6 @@ class QVBoxLayout;
 // The text trimmed, filled with blanks and cut to exactly n characters.
 QString IncolonnaTesto(const QString& text, int n);
 
-// Lines sorted as the lists keep them: a..z compared as their capitals, every other character by its code.
-bool lineBefore(const QString& a, const QString& b);
-
 // Moves the selection of the list to the next line containing the find text; `lastSearch` is the
 // remembered text of the window's class.
 void TrovaSuccessivo(QListWidget* list, const QString& findText, QString& lastSearch,
@@ -34,6 +31,9 @@ report::Report RiepilogoDati();
 // Fills the list report with the title and the lines and prints it (print dialog first).
 void StampaElenco(report::Report& frxReport, const QString& title, const QStringList& lines, QWidget* parent);
 QStringList listLines(const QListWidget* list);
+
+// The look of the list windows' own controls, added to a window's style sheet.
+QString listStyle();
 
 struct ListWindowSettings {
     QString reportTitle;
@@ -88,7 +88,12 @@ protected:
 
 private:
     ListWindowSettings settings_;
-    std::vector<std::pair<QString, qint64>> pending_;
+    struct Pending {
+        QString line;
+        qint64 record;
+        QString key;   // the line as the sorted lists compare it
+    };
+    std::vector<Pending> pending_;
 };
 
 // A list window class with its own remembered find text, shared by all its instances.

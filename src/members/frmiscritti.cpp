@@ -214,6 +214,11 @@ void TfrmIscritti::collegaComandi() {
     on(cmdAvanti, &TfrmIscritti::cmdAvantiClick);
     on(cmdUltimo, &TfrmIscritti::cmdUltimoClick);
     on(cmdEsci, &TfrmIscritti::cmdEsciClick);
+    on(cmdTrova, &TfrmIscritti::cmdTrovaClick);
+    on(cmdStampa, &TfrmIscritti::cmdStampaClick);
+    on(cmdAnteprima, &TfrmIscritti::cmdAnteprimaClick);
+    on(cmdScadenze, &TfrmIscritti::cmdScadenzeClick);
+    on(cmdEsporta, &TfrmIscritti::cmdEsportaClick);
     on(cmdEmail, &TfrmIscritti::cmdEmailClick);
     on(btnEmail, &TfrmIscritti::btnEmailClick);
     on(btnCalcolaImc, &TfrmIscritti::btnCalcolaImcClick);

@@ -86,6 +86,12 @@ public:
     void cmdAvantiClick();
     void cmdUltimoClick();
     void cmdEsciClick();
+    // The picker, the sheet's print and preview, the renewals list and the export (frmiscritti_elenchi.cpp).
+    void cmdTrovaClick();
+    void cmdStampaClick();
+    void cmdAnteprimaClick();
+    void cmdScadenzeClick();
+    void cmdEsportaClick();
     void cmdEmailClick();
     void btnEmailClick();
     void btnCalcolaImcClick();

@@ -31,10 +31,13 @@ QLabel* Form::hiddenLabel(const QString& name) {
 }
 
 void Form::Show() {
-    if (placement_ == Placement::Maximised)
+    if (placement_ == Placement::Maximised) {
+        // Without a window manager (a bare X server) maximising does nothing: fill the screen anyway.
+        if (QScreen* s = screen()) setGeometry(s->availableGeometry());
         showMaximized();
-    else
+    } else {
         show();
+    }
     raise();
     activateWindow();
 }

@@ -379,7 +379,6 @@ void drawMemo(const Canvas& c, const Memo& m) {
 void render(const PreparedPage& page, QPainter& painter, double dpi) {
     Canvas c{painter, dpi / 96.0, QPointF(page.margins.left(), page.margins.top())};
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const auto& o : page.objects) {
@@ -485,7 +484,7 @@ QToolButton* toolButton(QWidget* parent, const QString& name, const QString& ico
     return b;
 }
 
-// The report pack's preview window: print, zoom, full screen and close.
+// The preview window: print, zoom, full screen and close.
 class PreviewWindow : public QDialog {
 public:
     PreviewWindow(Report& report, QWidget* parent) : QDialog(parent), report_(report) {

@@ -154,7 +154,7 @@ void registerReportFonts();
 // Draws a prepared page on a painter whose origin is the paper's corner, at `dpi` device dots per inch.
 void render(const PreparedPage& page, QPainter& painter, double dpi);
 
-// The report pack's print operation: the print dialog first, then the printer. While a test script
+// Prints: the print dialog first, then the printer. While a test script
 // is installed the accepted dialog writes a PDF at ui::nextPrintoutPath() instead. False when the
 // dialog is cancelled or nothing could be printed.
 bool print(Report& report, QWidget* parent);

@@ -54,6 +54,16 @@ QWidget* dialogBand(QWidget* parent, const QString& title, const QString& subtit
     return top;
 }
 
+QVBoxLayout* bandedBody(QWidget* window, const QString& title, const QString& subtitle) {
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(dialogBand(window, title, subtitle));
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(20, 12, 20, 16);
+    layout->addLayout(body, 1);
+    return body;
+}
+
 QPushButton* dialogButton(QWidget* parent, const QString& name, const QString& text) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 // A picture of the icon resources at the given size; a missing icon leaves it empty.
@@ -14,6 +15,8 @@ QLabel* picture(QWidget* parent, const QString& name, const QString& icon, int s
 QWidget* accentLine(QWidget* parent);
 // The band at the top of a dialog: the logo, a title, a line under it and the accent line.
 QWidget* dialogBand(QWidget* parent, const QString& title, const QString& subtitle);
+// The band of a dialog over its whole width, and under it the body; returns the body's layout.
+QVBoxLayout* bandedBody(QWidget* window, const QString& title, const QString& subtitle);
 // A push button that never becomes the dialog's default: what Enter does is each window's own rule.
 QPushButton* dialogButton(QWidget* parent, const QString& name, const QString& text);
 // The style sheet of the small dialogs of the shell (buttons, edits, the band).

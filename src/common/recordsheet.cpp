@@ -1,0 +1,120 @@
+#include "common/recordsheet.h"
+
+#include "common/routines.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr double rowStep = 18.9;        // 5 mm
+constexpr double rowBoxTop = 26.46;
+constexpr double rowTextTop = 28.35;
+constexpr double sheetWidth = 710.55;
+const QColor lightSteelBlue(0xB0, 0xC4, 0xDE);
+const QColor gold(0xFF, 0xD7, 0x00);
+}  // namespace
+
+report::Report RecordSheet(const QString& reportName, const QString& title, const std::vector<SheetRow>& rows) {
+    using namespace report;
+    Report r(reportName);
+    const int n = int(rows.size());
+    const double footerTop = rowBoxTop + n * rowStep + 3.68;
+    Band& page = r.addBand(QStringLiteral("Page"), footerTop + 25.7);
+    page.addShape(QStringLiteral("shpTitolo"), QRectF(3.78, 3.78, sheetWidth, 21.92), lightSteelBlue);
+    page.addMemo(QStringLiteral("titArcataSup"), QRectF(7.56, 7.56, 702.24, 15.87), title,
+                 Font{QStringLiteral("Arial"), 9}, Align::Centre);
+    for (int k = 0; k < n; ++k) {
+        const QString number = QStringLiteral("%1").arg(k + 1, 2, 10, QChar(u'0'));
+        page.addShape(QStringLiteral("shpCampo") + number, QRectF(3.78, rowBoxTop + rowStep * k, sheetWidth, 17.39),
+                      QColor(), Qt::black);
+        const double top = rowTextTop + rowStep * k;
+        page.addMemo(QStringLiteral("titCampo") + number, QRectF(7.56, top, 142.87, 13.23), rows[size_t(k)].caption,
+                     Font{QStringLiteral("Arial"), 7});
+        page.addMemo(rows[size_t(k)].memo, QRectF(166.30, top, 544.25, 13.23), QString(),
+                     Font{QStringLiteral("Arial"), 7});
+    }
+    page.addLine(QStringLiteral("linSeparatore"), QPointF(158.74, rowBoxTop),
+                 QPointF(158.74, rowBoxTop + n * rowStep - 1.61));
+    page.addShape(QStringLiteral("shpCalce"), QRectF(3.78, footerTop, sheetWidth, 21.92), gold);
+    page.addMemo(QStringLiteral("txtCalce"), QRectF(7.56, footerTop + 3.77, 702.24, 15.87),
+                 QStringLiteral("Data e ora stampa"), Font{QStringLiteral("Arial"), 8}, Align::Centre);
+    return r;
+}
+
+QString DataOraStampa() {
+    return QStringLiteral("Stampa eseguita in data ") + FormatoData(today()) + QStringLiteral(" alle ore ") +
+           now().time().toString(QStringLiteral("hh:mm:ss"));
+}
+
+namespace {
+QString controlTextOf(const QWidget* window, const QString& name) {
+    const QWidget* control = window ? window->findChild<QWidget*>(name) : nullptr;
+    return control ? Trim(controlText(control)) : QString();
+}
+}  // namespace
+
+std::vector<std::pair<QString, QString>> valuesByName(const QWidget* window, const std::vector<SheetRow>& rows) {
+    std::vector<std::pair<QString, QString>> values;
+    values.reserve(rows.size());
+    for (const SheetRow& row : rows) values.emplace_back(row.memo, controlTextOf(window, row.memo));
+    return values;
+}
+
+QString joinedTexts(const QWidget* window, const QStringList& controls) {
+    QStringList parts;
+    for (const QString& name : controls) parts << controlTextOf(window, name);
+    return parts.join(u' ');
+}
+
+void fillSheet(report::Report& sheet, const std::vector<std::pair<QString, QString>>& values) {
+    for (const auto& [memo, text] : values)
+        if (report::Memo* m = sheet.findMemo(memo)) m->text = text;
+    if (report::Memo* calce = sheet.findMemo(QStringLiteral("txtCalce"))) calce->text = DataOraStampa();
+}
+
+SheetDialog::SheetDialog(QWidget* owner, const QString& name, Output output, report::Report sheet)
+    : Form(owner, name), repDocumento(std::move(sheet)), output_(output) {
+    setPlacement(Placement::CentredOnOwner);
+    const bool print = output == Output::Print;
+    setWindowTitle(print ? QStringLiteral(" Stampa scheda") : QStringLiteral(" Anteprima di stampa"));
+    setFixedSize(363, 287);
+    auto* icon = new QLabel(this);
+    icon->setPixmap(QIcon(print ? QStringLiteral(":/icons/stampa.svg") : QStringLiteral(":/icons/anteprima.svg"))
+                        .pixmap(QSize(96, 96)));
+    icon->setAlignment(Qt::AlignCenter);
+    btnStampa = new QPushButton(print ? QStringLiteral("Stampa") : QStringLiteral("Mostra anteprima"), this);
+    btnStampa->setObjectName(QStringLiteral("btnStampa"));
+    btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
+    btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
+    for (QPushButton* b : {btnStampa, btnAnnulla}) {
+        b->setMinimumSize(130, 32);
+        b->setAutoDefault(false);
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnAnnulla);
+    buttons->addWidget(btnStampa);
+    outerLayout = new QVBoxLayout(this);
+    outerLayout->setContentsMargins(0, 0, 0, 0);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(20, 12, 20, 18);
+    body->addWidget(icon, 1);
+    body->addLayout(buttons);
+    outerLayout->addLayout(body, 1);
+    connect(btnStampa, &QPushButton::clicked, this, &SheetDialog::btnStampaClick);
+    connect(btnAnnulla, &QPushButton::clicked, this, &SheetDialog::btnAnnullaClick);
+}
+
+void SheetDialog::btnStampaClick() {
+    repDocumento.orientation = report::Orientation::Portrait;
+    fillSheet(repDocumento, sheetValues());
+    if (output_ == Output::Print)
+        report::print(repDocumento, this);
+    else
+        report::preview(repDocumento, this);
+    Close();
+}

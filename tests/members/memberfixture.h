@@ -1,0 +1,54 @@
+#pragma once
+// Members written straight into "Iscritti.pro", and the members window started, for the tests of
+// the windows that read the members file.
+#include "common/recordfile.h"
+#include "members/frmiscritti.h"
+#include "members/iscrittorec.h"
+#include "testsupport.h"
+
+#include <QDialog>
+#include <QListWidget>
+#include <QTest>
+#include <vector>
+
+inline TIscrittoRec socio(const QString& nome, const QString& scade = QStringLiteral("31/12/2024"),
+                          const QString& note = {}) {
+    TIscrittoRec r{};
+    r.Tesserato.setText(nome);
+    r.NumTessera.setText(QStringLiteral("T-") + nome.left(3).toUpper());
+    r.DataRil.setText(QStringLiteral("01/01/2024"));
+    r.DataScade.setText(scade);
+    r.Preavviso.setText(QStringLiteral("0"));
+    r.Recapito.setText(QStringLiteral("3331234567"));
+    r.CodFisc.setText(QStringLiteral("RSSMRA80A01H501U"));
+    r.Note.setText(note);
+    r.Annullata.setText(QStringLiteral("No"));
+    return r;
+}
+
+class MembersTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        startWindows();
+    }
+    void archivio(const std::vector<TIscrittoRec>& members) {
+        RecordFile<TIscrittoRec> f(path(QStringLiteral("Iscritti.pro")));
+        for (const auto& m : members) f.append(m);
+        f.close();
+    }
+    // Runs `act` on the first modal window of the given name, whatever opens it.
+    void onWindow(const QString& name, std::function<void(QDialog&)> act) {
+        script.onModal = [name, act](QDialog& d) {
+            if (d.objectName() == name) act(d);
+        };
+        ui::installScript(script);
+    }
+    static void doubleClick(QListWidget* list, int row) {
+        QListWidgetItem* item = list->item(row);
+        list->scrollToItem(item);
+        const QPoint at = list->visualItemRect(item).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+};
