@@ -6,6 +6,8 @@
 #include "members/frmanteprimatessera.h"
 #include "members/frmdatiente.h"
 #include "members/frmstampatessera.h"
+#include "members/frmtrovaanagrafica.h"
+#include "members/memberpick.h"
 #include "members/tesserinolayout.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -159,6 +161,11 @@ TfrmTessera::TfrmTessera(QWidget* owner) : Form(owner, QStringLiteral("frmTesser
         setPicture(imgFoto, picture(imgBianco));
     };
     archive_->afterShow = [this] { CaricaFotoTessera(); };
+    // A member picked for the card is shown as the navigation shows one: the five texts, the
+    // record number and the photo.
+    registerMemberPick(QStringLiteral("tessera"), [](const TIscrittoRec& r, qint64 index) {
+        if (frmTessera) frmTessera->archive_->show(r, index);
+    });
     connectHandlers();
     setHints();
 }
@@ -355,7 +362,11 @@ void TfrmTessera::cmdIndietroClick() { archive_->previous(); }
 void TfrmTessera::cmdAvantiClick() { archive_->next(); }
 void TfrmTessera::cmdUltimoClick() { archive_->last(); }
 
-void TfrmTessera::cmdTrovaClick() {}
+void TfrmTessera::cmdTrovaClick() {
+    TfrmTrovaAnagrafica dlg(this);
+    dlg.lblMemory->setText(QStringLiteral("tessera"));
+    dlg.ShowModal();
+}
 
 void TfrmTessera::cmdAnteprimaClick() {
     TfrmAnteprimaTessera dlg(this);

@@ -3,6 +3,7 @@
 #include "members/frmdatiente.h"
 #include "members/frmstampatessera.h"
 #include "members/frmtessera.h"
+#include "members/frmtrovaanagrafica.h"
 #include "members/iscrittorec.h"
 #include "platform/controls.h"
 #include "shell/frmavvio.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -397,4 +399,34 @@ TEST_F(TesseraTest, TheHelpIconShowsTheCardTopic) {
     EXPECT_EQ(title, "Applicazione Stampa Tessera.");
     ASSERT_EQ(cardHelpParagraphs().size(), 4);
     for (const QString& paragraph : cardHelpParagraphs()) EXPECT_TRUE(text.contains(paragraph)) << paragraph.toStdString();
+}
+
+TEST_F(TesseraTest, ThePickerLoadsTheMemberAndPhotoAndNavigationGoesOnFromThere) {
+    addMembers({{"Rossi Mario", "Nuoto", "T-001", "01/01/2024", "31/12/2024"},
+                {" Bianchi Anna ", " Yoga", "T-002 ", "02/02/2024", "01/02/2025"},
+                {"Verdi Luca", "Pesi", "T-003", "03/03/2024", "02/03/2025"}});
+    writePicture("2.jpg", Qt::blue);
+    QString key;
+    script.onModal = [&](QDialog& d) {
+        auto* dlg = qobject_cast<TfrmTrovaAnagrafica*>(&d);
+        ASSERT_NE(dlg, nullptr);
+        key = dlg->lblMemory->text();
+        dlg->txtTesserato->setText("bianchi");
+        dlg->btnCerca->click();
+        ASSERT_EQ(dlg->lstRecords->count(), 1);
+        dlg->lstRecords->setCurrentRow(0);
+        dlg->lstRecordsDblClick();
+        EXPECT_FALSE(dlg->isVisible());
+    };
+    open();
+    frmTessera->cmdTrova->click();
+    EXPECT_EQ(key, "tessera");
+    EXPECT_EQ(cardTexts(), QStringList({"Bianchi Anna", "Yoga", "T-002", "02/02/2024", "01/02/2025"}));
+    EXPECT_EQ(frmTessera->lblPosizione->text(), "2");
+    EXPECT_TRUE(near(foto(), Qt::blue));
+    frmTessera->cmdAvanti->click();
+    EXPECT_EQ(frmTessera->txtTesserato->text(), "Verdi Luca");
+    EXPECT_EQ(frmTessera->lblPosizione->text(), "3");
+    EXPECT_TRUE(samePicture(foto(), picture(frmTessera->imgBianco)));
+    EXPECT_TRUE(boxTexts().isEmpty());
 }
