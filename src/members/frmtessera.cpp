@@ -58,31 +58,33 @@ QRect onScreen(const QRectF& mm) {
         .toRect();
 }
 
-QWidget* cardPiece(QWidget* card, const TesserinoPiece& piece) {
-    QWidget* w;
-    if (piece.kind == TesserinoPiece::Kind::Shape) {
-        auto* f = new QFrame(card);
-        const QString border = piece.frame.isValid() ? QStringLiteral("1px solid %1").arg(piece.frame.name())
-                                                     : QStringLiteral("none");
-        f->setStyleSheet(QStringLiteral("QFrame { background: %1; border: %2; }").arg(piece.colour.name(), border));
-        w = f;
-    } else {
-        auto* l = new QLabel(piece.text, card);
-        l->setAlignment(piece.align);
-        if (piece.kind == TesserinoPiece::Kind::Text) {
-            QFont font(QStringLiteral("Arial"));
-            font.setPixelSize(qMax(1, qRound(piece.points * 25.4 / 72.0 * pxPerMm)));
-            font.setBold(piece.bold);
-            l->setFont(font);
-            QPalette pal = l->palette();
-            pal.setColor(QPalette::WindowText, piece.colour);
-            l->setPalette(pal);
-        }
-        w = l;
-    }
+QWidget* shapePiece(QWidget* card, const TesserinoPiece& piece) {
+    auto* f = new QFrame(card);
+    const QString border =
+        piece.frame.isValid() ? QStringLiteral("1px solid %1").arg(piece.frame.name()) : QStringLiteral("none");
+    f->setStyleSheet(QStringLiteral("QFrame { background: %1; border: %2; }").arg(piece.colour.name(), border));
+    return f;
+}
+
+// Texts keep their printed size in proportion to the card on screen.
+QWidget* labelPiece(QWidget* card, const TesserinoPiece& piece) {
+    auto* l = new QLabel(piece.text, card);
+    l->setAlignment(piece.align);
+    if (piece.kind != TesserinoPiece::Kind::Text) return l;
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(qMax(1, qRound(piece.points * 25.4 / 72.0 * pxPerMm)));
+    font.setBold(piece.bold);
+    l->setFont(font);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, piece.colour);
+    l->setPalette(pal);
+    return l;
+}
+
+void cardPiece(QWidget* card, const TesserinoPiece& piece) {
+    QWidget* w = piece.kind == TesserinoPiece::Kind::Shape ? shapePiece(card, piece) : labelPiece(card, piece);
     w->setObjectName(piece.screen);
     w->setGeometry(onScreen(piece.mm));
-    return w;
 }
 
 void onClick(QWidget* w, std::function<void()> fn) {
@@ -118,32 +120,46 @@ TfrmTessera::TfrmTessera(QWidget* owner) : Form(owner, QStringLiteral("frmTesser
     setPicture(imgBlank, plainPicture({220, 210}));
     setPicture(imgPuntino, plainPicture({8, 8}));
 
-    auto* centre = new QHBoxLayout;
-    centre->addStretch();
-    auto* cardColumn = new QVBoxLayout;
-    cardColumn->addStretch();
-    cardColumn->addWidget(panTessera, 0, Qt::AlignHCenter);
-    auto* clearRow = new QHBoxLayout;
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildCommands());
+    layout->addLayout(buildCentre(), 1);
+    layout->addWidget(panInfo);
+    buildArchive();
+    connectHandlers();
+    setHints();
+}
+
+TfrmTessera::~TfrmTessera() = default;
+
+// The card with its two clear icons below it, and the notes beside it.
+QLayout* TfrmTessera::buildCentre() {
     btnCancFoto = makeCommand(this, QStringLiteral("btnCancFoto"), QStringLiteral(":/icons/cancella.svg"),
                               QStringLiteral("Cancella foto"));
     btnCancLogo = makeCommand(this, QStringLiteral("btnCancLogo"), QStringLiteral(":/icons/cancella.svg"),
                               QStringLiteral("Cancella logo"));
-    for (auto* b : {btnCancFoto, btnCancLogo}) b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon), b->setIconSize({20, 20});
-    clearRow->addWidget(btnCancFoto);
-    clearRow->addStretch();
-    clearRow->addWidget(btnCancLogo);
+    auto* clearRow = new QHBoxLayout;
+    for (QToolButton* b : {btnCancFoto, btnCancLogo}) {
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setIconSize({20, 20});
+        clearRow->addWidget(b);
+        if (b == btnCancFoto) clearRow->addStretch();
+    }
+    auto* cardColumn = new QVBoxLayout;
+    cardColumn->addStretch();
+    cardColumn->addWidget(panTessera, 0, Qt::AlignHCenter);
     cardColumn->addLayout(clearRow);
     cardColumn->addStretch();
+    auto* centre = new QHBoxLayout;
+    centre->addStretch();
     centre->addLayout(cardColumn);
     centre->addSpacing(40);
     centre->addWidget(buildNotes());
     centre->addStretch();
+    return centre;
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(buildCommands());
-    layout->addLayout(centre, 1);
-    layout->addWidget(panInfo);
-
+// The members file read through the archive engine, and the card's defaults for no member.
+void TfrmTessera::buildArchive() {
     archive_ = std::make_unique<RecordArchive<TIscrittoRec>>(
         lblPosizione, [] { return IscrittiFile(); },
         std::vector<FieldBinding>{bind(&TIscrittoRec::Tesserato, txtTesserato),
@@ -166,11 +182,7 @@ TfrmTessera::TfrmTessera(QWidget* owner) : Form(owner, QStringLiteral("frmTesser
     registerMemberPick(QStringLiteral("tessera"), [](const TIscrittoRec& r, qint64 index) {
         if (frmTessera) frmTessera->archive_->show(r, index);
     });
-    connectHandlers();
-    setHints();
 }
-
-TfrmTessera::~TfrmTessera() = default;
 
 void TfrmTessera::buildCard() {
     panTessera = new QFrame(this);

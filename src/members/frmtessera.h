@@ -6,6 +6,7 @@
 #include <memory>
 
 class QLabel;
+class QLayout;
 class QToolButton;
 
 // The membership card of one member, with the organisation's texts and logo, ready to print.
@@ -74,6 +75,8 @@ private:
     void buildCard();
     QWidget* buildCommands();
     QWidget* buildNotes();
+    QLayout* buildCentre();
+    void buildArchive();
     void connectHandlers();
     void setHints();
     void LeggiDatiEnte();
