@@ -4,6 +4,7 @@
 #include "common/email.h"
 #include "common/folder.h"
 #include "common/routines.h"
+#include "members/foto.h"
 #include "members/frmimc.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -15,16 +16,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QImageReader>
-#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStackedWidget>
 #include <QStyle>
-#include <QSvgRenderer>
 #include <QToolButton>
 
 TfrmIscritti* frmIscritti = nullptr;
@@ -46,21 +42,6 @@ std::function<bool()> posteriore(const QLineEdit* prima, const QLineEdit* dopo) 
         auto a = LeggiData(Trim(prima->text())), b = LeggiData(Trim(dopo->text()));
         return a && b && *a > *b;
     };
-}
-
-const QSize fotoSize(157, 174);
-
-// The neutral portrait placeholder, fitted into the frame on the silhouette's own background.
-QPixmap fotoVuota() {
-    QPixmap p(fotoSize);
-    p.fill(QColor(0xe9, 0xee, 0xf5));
-    QSvgRenderer svg(QStringLiteral(":/icons/fotovuota.svg"));
-    if (svg.isValid()) {
-        svg.setAspectRatioMode(Qt::KeepAspectRatio);
-        QPainter g(&p);
-        svg.render(&g);
-    }
-    return p;
 }
 
 const QString& erroreFoto() {
@@ -218,7 +199,7 @@ void TfrmIscritti::dichiaraArchivio() {
 void TfrmIscritti::FormCreate() {
     archive->applyMaxLengths();
     for (const Riepilogo& r : riepiloghi_) r.codFisc->setMaxLength(16);
-    imgBianco->setPixmap(fotoVuota());
+    imgBianco->setPixmap(FotoVuota());
     mostraFoto({});
 }
 
@@ -542,7 +523,7 @@ void TfrmIscritti::btnCalcolaImcClick() {
 // when the operator changed or cleared the picture, so a photo that merely failed to load is
 // never replaced by the blank picture.
 
-QString TfrmIscritti::nomeFoto() const { return programFile(Trim(lblPosizione->text()) + u".jpg"_s); }
+QString TfrmIscritti::nomeFoto() const { return NomeFoto(lblPosizione->text()); }
 
 void TfrmIscritti::mostraFoto(const QImage& img) {
     foto_ = img;
@@ -553,32 +534,15 @@ void TfrmIscritti::mostraFoto(const QImage& img) {
             QPixmap::fromImage(img).scaled(imgFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-namespace {
-// JPEG or Bitmap, whatever the name says: the content decides.
-QImage leggiImmagine(const QString& file) {
-    QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
-}
-}  // namespace
-
 void TfrmIscritti::CaricaFoto() {
-    mostraFoto(leggiImmagine(nomeFoto()));
+    mostraFoto(LeggiImmagine(nomeFoto()));
     fotoCambiata_ = false;
 }
 
 void TfrmIscritti::SalvaFoto() {
     if (!fotoCambiata_) return;
     const QImage img = foto_.isNull() ? imgBianco->pixmap().toImage() : foto_;
-    // Written aside and renamed into place, so a failed write leaves the previous photo whole.
-    QSaveFile file(nomeFoto());
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        QImageWriter writer(&file, "jpg");
-        writer.setQuality(90);
-        ok = writer.write(img) && file.commit();
-    }
-    if (!ok) {
+    if (!SalvaImmagine(img, nomeFoto())) {
         ui::error(erroreFoto());
         return;
     }
@@ -586,10 +550,9 @@ void TfrmIscritti::SalvaFoto() {
 }
 
 void TfrmIscritti::btnSfogliaClick() {
-    const QString file = ui::openFileName(this, u"Selezionare un file di immagine in formato Jpeg o Bitmap."_s,
-                                          u"Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"_s);
+    const QString file = ScegliImmagine(this);
     if (file.isEmpty()) return;
-    const QImage img = leggiImmagine(file);
+    const QImage img = LeggiImmagine(file);
     mostraFoto(img);
     // A file that is not a picture shows the blank picture but changes nothing on disk.
     fotoCambiata_ = !img.isNull();

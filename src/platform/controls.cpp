@@ -267,6 +267,37 @@ void makeDateEdit(QLineEdit* field, std::function<void()> openPicker) {
     });
 }
 
+namespace {
+const char* const pictureKey = "picture";
+
+void showScaled(QLabel* control) {
+    const QImage img = picture(control);
+    if (img.isNull() || control->width() <= 0 || control->height() <= 0) {
+        control->clear();
+        return;
+    }
+    const qreal dpr = control->devicePixelRatioF();
+    QPixmap pm = QPixmap::fromImage(
+        img.scaled(control->contentsRect().size() * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    pm.setDevicePixelRatio(dpr);
+    control->setPixmap(pm);
+}
+}  // namespace
+
+void setPicture(QLabel* control, const QImage& img) {
+    if (!control->property(pictureKey).isValid()) {
+        control->setAlignment(Qt::AlignCenter);
+        onEvent(control, [control](QEvent* e) {
+            if (e->type() == QEvent::Resize) showScaled(control);
+            return false;
+        });
+    }
+    control->setProperty(pictureKey, img);
+    showScaled(control);
+}
+
+QImage picture(const QLabel* control) { return control->property(pictureKey).value<QImage>(); }
+
 QToolButton* makeCommand(QWidget* parent, const QString& name, const QString& icon, const QString& caption) {
     auto* b = new QToolButton(parent);
     b->setObjectName(name);

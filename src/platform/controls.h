@@ -8,6 +8,7 @@
 #include <functional>
 
 class QComboBox;
+class QImage;
 class QLabel;
 class QLineEdit;
 
@@ -63,6 +64,11 @@ void makeProvinceCombo(QComboBox* combo);
 
 // A read-only date edit: Backspace and Delete empty it, any other key opens the date picker.
 void makeDateEdit(QLineEdit* field, std::function<void()> openPicker);
+
+// Picture controls keep their picture whole and show it scaled into their frame, proportions kept;
+// the picture read back is the whole one, as loaded.
+void setPicture(QLabel* control, const QImage& picture);
+QImage picture(const QLabel* control);
 
 // A clickable command icon with its caption, from an SVG of the resources.
 QToolButton* makeCommand(QWidget* parent, const QString& name, const QString& icon, const QString& caption = {});
