@@ -206,3 +206,9 @@ const QStringList& ListaProvince() {
         "VB VC VE VI VR VT VV").split(u' ');
     return l;
 }
+
+QString AvvisoScrittura(const QString& primaRiga) {
+    return primaRiga + ACapo() +
+           QStringLiteral("Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
+                          "programma.");
+}

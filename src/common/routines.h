@@ -12,6 +12,9 @@ class QComboBox;
 // The paragraph break inside the program's messages: line feed, carriage return, line feed,
 // carriage return.
 inline QString ACapo() { return QStringLiteral("\n\r\n\r"); }
+// A notice that something could not be written in the program folder: its first line, the
+// paragraph break, then the reminder about the write permission.
+QString AvvisoScrittura(const QString& primaRiga);
 
 // Removes every character of code 0..32 at both ends.
 QString Trim(const QString& s);

@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,41 +113,63 @@ TfrmImc::TfrmImc(QWidget* owner) : Form(owner, u"frmImc"_s) {
     btnChiudi = button(this, "btnChiudi", u"Chiudi e importa I.M.C."_s);
     btnAnnulla = button(this, "btnAnnulla", u"Annulla"_s);
 
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(40, 36, 40, 30);
-    grid->setHorizontalSpacing(24);
-    grid->setVerticalSpacing(14);
-    grid->addWidget(lblIstruzioni, 0, 0, 1, 2);
-    grid->setRowMinimumHeight(1, 12);
+    auto* misure = new QGridLayout;
+    misure->setHorizontalSpacing(16);
+    misure->setVerticalSpacing(12);
     const std::pair<QLabel*, QLineEdit*> campi[] = {{lblCampo01, txtPeso}, {lblCampo02, txtStatura},
                                                      {lblCampo03, txtImc}};
-    int r = 2;
+    int r = 0;
     for (auto [l, e] : campi) {
-        grid->addWidget(l, r, 0, Qt::AlignRight);
-        grid->addWidget(e, r++, 1, Qt::AlignLeft);
-        e->setFixedWidth(160);
+        misure->addWidget(l, r, 0, Qt::AlignRight | Qt::AlignVCenter);
+        misure->addWidget(e, r++, 1);
+        e->setFixedWidth(180);
     }
-    grid->setRowMinimumHeight(r++, 16);
-    grid->addWidget(btnDonna, r, 0);
-    grid->addWidget(btnUomo, r++, 1);
-    grid->addWidget(repDonna, r, 0);
-    grid->addWidget(repUomo, r++, 1);
-    grid->setRowStretch(r++, 1);
+    auto* centro = new QHBoxLayout;
+    centro->addStretch(1);
+    centro->addLayout(misure);
+    centro->addStretch(1);
+
+    // One card per sex: its button above the class it finds.
+    auto* esiti = new QHBoxLayout;
+    esiti->setSpacing(20);
+    for (auto [b, rep] : {std::pair{btnDonna, repDonna}, std::pair{btnUomo, repUomo}}) {
+        auto* card = new QFrame;
+        card->setProperty("ruolo", "esito");
+        auto* v = new QVBoxLayout(card);
+        v->setContentsMargins(16, 16, 16, 16);
+        v->setSpacing(14);
+        v->addWidget(b);
+        v->addWidget(rep, 1);
+        esiti->addWidget(card, 1);
+    }
+
     auto* fondo = new QHBoxLayout;
     fondo->addStretch(1);
     fondo->addWidget(btnChiudi);
     fondo->addWidget(btnAnnulla);
-    grid->addLayout(fondo, r, 0, 1, 2);
+
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(40, 32, 40, 28);
+    v->setSpacing(0);
+    v->addWidget(lblIstruzioni);
+    v->addSpacing(36);
+    v->addLayout(centro);
+    v->addSpacing(36);
+    v->addLayout(esiti, 1);
+    v->addSpacing(28);
+    v->addLayout(fondo);
     setStyleSheet(uR"(
-        TfrmImc { background: #f7f9fc; }
-        QLabel#lblIstruzioni { font-size: 14px; color: #2b3a4a; }
-        QLabel { font-size: 13px; }
-        QLineEdit { font-size: 14px; padding: 4px 6px; border: 1px solid #c3ccd7; border-radius: 3px; background: #fff; }
-        QLineEdit#txtImc { color: #8b0000; font-weight: bold; background: #fbf3f3; }
-        QLabel[ruolo="classe"] { color: #8b0000; font-weight: bold; font-size: 15px; min-height: 48px; }
-        QPushButton { font-size: 13px; padding: 8px 16px; border: 1px solid #c3ccd7; border-radius: 4px;
-                      background: #eef3f9; }
-        QPushButton:hover { background: #e0eaf6; }
+        TfrmImc { background: #eef1f5; }
+        QLabel { font-size: 14px; color: #2b3a4a; }
+        QLabel#lblIstruzioni { font-size: 15px; }
+        QLineEdit { font-size: 15px; padding: 5px 8px; border: 1px solid #c3ccd7; border-radius: 3px;
+                    background: #ffffff; }
+        QLineEdit#txtImc { color: #8b0000; font-weight: bold; font-size: 22px; background: #fbf3f3; }
+        QFrame[ruolo="esito"] { background: #ffffff; border: 1px solid #d5dbe3; border-radius: 6px; }
+        QLabel[ruolo="classe"] { color: #8b0000; font-weight: bold; font-size: 19px; }
+        QPushButton { font-size: 14px; padding: 9px 18px; border: 1px solid #c3ccd7; border-radius: 4px;
+                      background: #f3f6fa; }
+        QPushButton:hover { background: #e3ecf7; border-color: #8fb0d4; }
     )"_s);
 
     setEnterNext(txtPeso, txtStatura);

@@ -1,22 +1,26 @@
 #include "members/frmiscritti.h"
 
+#include "common/controllacodice.h"
 #include "common/email.h"
 #include "common/folder.h"
 #include "common/routines.h"
+#include "members/foto.h"
 #include "members/frmimc.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "shell/frmallegacartella.h"
+#include "shell/frmavvio.h"
+#include "shell/frmcalendario.h"
+#include "shell/frmguida.h"
+#include "shell/frmzoom.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QImageReader>
-#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolButton>
 
 TfrmIscritti* frmIscritti = nullptr;
@@ -40,23 +44,6 @@ std::function<bool()> posteriore(const QLineEdit* prima, const QLineEdit* dopo) 
     };
 }
 
-const QSize fotoSize(157, 174);
-
-// A neutral portrait placeholder, drawn when the program's own picture is not at hand.
-QPixmap fotoVuota() {
-    QPixmap p = QIcon(QStringLiteral(":/icons/fotovuota.svg")).pixmap(fotoSize);
-    if (!p.isNull()) return p;
-    p = QPixmap(fotoSize);
-    p.fill(QColor(0xe9, 0xed, 0xf2));
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(Qt::NoPen);
-    g.setBrush(QColor(0xb8, 0xc2, 0xce));
-    g.drawEllipse(QPointF(78.5, 66), 30, 34);
-    g.drawRoundedRect(QRectF(26, 112, 105, 90), 48, 40);
-    return p;
-}
-
 const QString& erroreFoto() {
     static const QString t = QStringLiteral("Attenzione: non è stato possibile salvare la foto dell'iscritto.") +
                              ACapo() +
@@ -70,6 +57,18 @@ TfrmIscritti::TfrmIscritti(QWidget* owner) : Form(owner, QStringLiteral("frmIscr
     setPlacement(Placement::Maximised);
     setWindowTitle(QStringLiteral(" Gestione Quorvale Pro 3.0 - Archivio Iscritti"));
     resize(1016, 713);
+    dichiaraRiepiloghi();
+    creaFinestra();
+    applicaStile();
+    dichiaraSezioni();
+    dichiaraArchivio();
+    collegaCampi();
+    collegaComandi();
+    impostaSuggerimenti();
+    FormCreate();
+}
+
+void TfrmIscritti::dichiaraRiepiloghi() {
     // The panels name the window's own controls, which the layout then creates.
     std::vector<Riepilogo>{
         {u"Abb"_s, u"Abbonamenti"_s, u"ABBONAMENTI SOTTOSCRITTI"_s, panAbbonamenti, titAbbonamenti, txtCodFiscAbb,
@@ -94,8 +93,9 @@ TfrmIscritti::TfrmIscritti(QWidget* owner) : Form(owner, QStringLiteral("frmIscr
          u"iscritti_allenamenti_inizio"_s, u"iscritti_allenamenti_fine"_s,
          u"Visualizza il riepilogo delle schede di allenamento relativo all'intervallo di tempo selezionato."_s},
     }.swap(riepiloghi_);
-    creaArchivio();
-    applicaStile();
+}
+
+void TfrmIscritti::dichiaraSezioni() {
     sezioni_ = {
         {btnAnagrafica, icoAnagrafica, panAnagrafica, titAnagrafica, u"DATI ANAGRAFICI"_s, {}, txtTesserato, nullptr,
          nullptr},
@@ -110,6 +110,18 @@ TfrmIscritti::TfrmIscritti(QWidget* owner) : Form(owner, QStringLiteral("frmIscr
         sezioni_.push_back({bottoni[i], icone[i], r.pan, r.tit, r.titolo, legami[i], r.codFisc, r.inizio, r.fine});
     }
 
+    // The button of the section on screen stands out, whoever brought the section forward.
+    auto evidenzia = [this] {
+        for (const Sezione& s : sezioni_) {
+            s.btn->setProperty("attiva", s.pan == pannelli_->currentWidget());
+            s.btn->style()->polish(s.btn);
+        }
+    };
+    connect(pannelli_, &QStackedWidget::currentChanged, this, evidenzia);
+    evidenzia();
+}
+
+void TfrmIscritti::dichiaraArchivio() {
     archive = std::make_unique<RecordArchive<TIscrittoRec>>(
         lblPosizione, &IscrittiFile,
         std::vector<FieldBinding>{
@@ -181,13 +193,13 @@ TfrmIscritti::TfrmIscritti(QWidget* owner) : Form(owner, QStringLiteral("frmIscr
     archive->afterShow = [this] { CaricaFoto(); };
     archive->afterSave = [this] { SalvaFoto(); };
 
-    collegaCampi();
-    collegaComandi();
-    impostaSuggerimenti();
-    // What the window does once, when the program starts.
+}
+
+// What the window does once, when the program starts.
+void TfrmIscritti::FormCreate() {
     archive->applyMaxLengths();
     for (const Riepilogo& r : riepiloghi_) r.codFisc->setMaxLength(16);
-    imgBianco->setPixmap(fotoVuota());
+    imgBianco->setPixmap(FotoVuota());
     mostraFoto({});
 }
 
@@ -204,14 +216,20 @@ void TfrmIscritti::collegaCampi() {
     for (QWidget* w : {txtPreavviso, txtPartitaIva, txtPeso, txtStatura}) FiltroCifre(w);
     makeCodeField(txtCodFisc);
     makeEmailField(txtEmail);
-    makeDateEdit(txtDataRil, {});
-    makeDateEdit(txtDataScade, {});
+    // The dates come only from the date picker, which writes into them by their keys.
+    auto dataDaCalendario = [this](QLineEdit* data, const QString& chiave) {
+        TfrmCalendario::addTarget(chiave, data);
+        makeDateEdit(data, [this, chiave] { TfrmCalendario::pick(this, chiave); });
+    };
+    dataDaCalendario(txtDataRil, u"iscritti_dataril"_s);
+    dataDaCalendario(txtDataScade, u"iscritti_datascade"_s);
     for (const Riepilogo& r : riepiloghi_) {
         setEnterNext(r.codFisc, r.inizio);
         makeCodeField(r.codFisc);
-        makeDateEdit(r.inizio, {});
-        makeDateEdit(r.fine, {});
+        dataDaCalendario(r.inizio, r.chiaveInizio);
+        dataDaCalendario(r.fine, r.chiaveFine);
     }
+    TfrmAllegaCartella::addOwner(u"iscritti"_s, this);
     // Every field shows its highlight while it has the focus.
     std::vector<QWidget*> campi;
     for (const auto& b : archive->bindings())
@@ -244,6 +262,11 @@ void TfrmIscritti::collegaComandi() {
     on(btnCalcolaImc, &TfrmIscritti::btnCalcolaImcClick);
     on(btnSfoglia, &TfrmIscritti::btnSfogliaClick);
     on(btnCancFoto, &TfrmIscritti::btnCancFotoClick);
+    on(btnZoom, &TfrmIscritti::btnZoomClick);
+    on(cmdFile, &TfrmIscritti::cmdFileClick);
+    on(cmdGuida, &TfrmIscritti::cmdGuidaClick);
+    on(cmdCodFisc, &TfrmIscritti::cmdCodFiscClick);
+    on(cmdPartitaIva, &TfrmIscritti::cmdPartitaIvaClick);
     const std::pair<QAbstractButton*, void (TfrmIscritti::*)()> sezioni[] = {
         {btnAnagrafica, &TfrmIscritti::btnAnagraficaClick},       {icoAnagrafica, &TfrmIscritti::btnAnagraficaClick},
         {btnAntropometria, &TfrmIscritti::btnAntropometriaClick}, {icoAntropometria, &TfrmIscritti::btnAntropometriaClick},
@@ -254,8 +277,12 @@ void TfrmIscritti::collegaComandi() {
         {btnAllenamenti, &TfrmIscritti::btnAllenamentiClick},     {icoAllenamenti, &TfrmIscritti::btnAllenamentiClick},
     };
     for (auto [b, handler] : sezioni) on(b, handler);
-    for (const Riepilogo& r : riepiloghi_)
+    for (const Riepilogo& r : riepiloghi_) {
         connect(r.visualizza, &QPushButton::clicked, this, [this, s = r.suffisso] { btnVisualizzaClick(s); });
+        connect(r.impCodFisc, &QToolButton::clicked, this, [this, e = r.codFisc] { ControllaCodice(this, e); });
+        connect(r.impInizio, &QToolButton::clicked, this, [this, k = r.chiaveInizio] { TfrmCalendario::pick(this, k); });
+        connect(r.impFine, &QToolButton::clicked, this, [this, k = r.chiaveFine] { TfrmCalendario::pick(this, k); });
+    }
 }
 
 void TfrmIscritti::impostaSuggerimenti() {
@@ -301,6 +328,7 @@ void TfrmIscritti::impostaSuggerimenti() {
         {txtDataScade, u"Premi un tasto qualsiasi per importare una data dal calendario."_s},
     };
     for (const auto& [w, hint] : hints) setHint(w, panInfo, hint);
+    clearHintOffControls(this, panInfo);
     for (const Riepilogo& r : riepiloghi_) {
         setHint(r.impCodFisc, panInfo, u"Controlla il codice fiscale."_s);
         for (QWidget* d : {r.inizio, r.fine})
@@ -313,7 +341,9 @@ void TfrmIscritti::impostaSuggerimenti() {
 // Every visit to the archive starts on an empty new card.
 void TfrmIscritti::FormShow() { PulisciScheda(); }
 
-void TfrmIscritti::FormClose() {}
+void TfrmIscritti::FormClose() {
+    if (frmAvvio) frmAvvio->Show();
+}
 
 void TfrmIscritti::PulisciScheda() { archive->clear(); }
 
@@ -324,6 +354,22 @@ void TfrmIscritti::cmdIndietroClick() { archive->previous(); }
 void TfrmIscritti::cmdAvantiClick() { archive->next(); }
 void TfrmIscritti::cmdUltimoClick() { archive->last(); }
 void TfrmIscritti::cmdEsciClick() { Close(); }
+
+void TfrmIscritti::cmdGuidaClick() { showHelp(this, titoloGuida(), testoGuida()); }
+
+// The dialog copies chosen files at once; the names reach the record when the card is saved.
+void TfrmIscritti::cmdFileClick() {
+    TfrmAllegaCartella dlg(this);
+    dlg.lblMemory->setText(u"iscritti"_s);
+    const std::pair<QLineEdit*, QLabel*> campi[] = {{dlg.txtFile01, lblFile01}, {dlg.txtDesc01, lblDesc01},
+                                                     {dlg.txtFile02, lblFile02}, {dlg.txtDesc02, lblDesc02},
+                                                     {dlg.txtFile03, lblFile03}, {dlg.txtDesc03, lblDesc03}};
+    for (auto [campo, etichetta] : campi) campo->setText(Trim(etichetta->text()));
+    dlg.ShowModal();
+}
+
+void TfrmIscritti::cmdCodFiscClick() { ControllaCodice(this, txtCodFisc); }
+void TfrmIscritti::cmdPartitaIvaClick() { ControllaPartitaIva(this, txtPartitaIva); }
 
 std::vector<SaveCheck> TfrmIscritti::controlliSalvataggio() const {
     const QString ril = Trim(txtDataRil->text()), sca = Trim(txtDataScade->text());
@@ -477,7 +523,7 @@ void TfrmIscritti::btnCalcolaImcClick() {
 // when the operator changed or cleared the picture, so a photo that merely failed to load is
 // never replaced by the blank picture.
 
-QString TfrmIscritti::nomeFoto() const { return programFile(Trim(lblPosizione->text()) + u".jpg"_s); }
+QString TfrmIscritti::nomeFoto() const { return NomeFoto(lblPosizione->text()); }
 
 void TfrmIscritti::mostraFoto(const QImage& img) {
     foto_ = img;
@@ -488,32 +534,15 @@ void TfrmIscritti::mostraFoto(const QImage& img) {
             QPixmap::fromImage(img).scaled(imgFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-namespace {
-// JPEG or Bitmap, whatever the name says: the content decides.
-QImage leggiImmagine(const QString& file) {
-    QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
-}
-}  // namespace
-
 void TfrmIscritti::CaricaFoto() {
-    mostraFoto(leggiImmagine(nomeFoto()));
+    mostraFoto(LeggiImmagine(nomeFoto()));
     fotoCambiata_ = false;
 }
 
 void TfrmIscritti::SalvaFoto() {
     if (!fotoCambiata_) return;
     const QImage img = foto_.isNull() ? imgBianco->pixmap().toImage() : foto_;
-    // Written aside and renamed into place, so a failed write leaves the previous photo whole.
-    QSaveFile file(nomeFoto());
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        QImageWriter writer(&file, "jpg");
-        writer.setQuality(90);
-        ok = writer.write(img) && file.commit();
-    }
-    if (!ok) {
+    if (!SalvaImmagine(img, nomeFoto())) {
         ui::error(erroreFoto());
         return;
     }
@@ -521,13 +550,18 @@ void TfrmIscritti::SalvaFoto() {
 }
 
 void TfrmIscritti::btnSfogliaClick() {
-    const QString file = ui::openFileName(this, u"Selezionare un file di immagine in formato Jpeg o Bitmap."_s,
-                                          u"Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"_s);
+    const QString file = ScegliImmagine(this);
     if (file.isEmpty()) return;
-    const QImage img = leggiImmagine(file);
+    const QImage img = LeggiImmagine(file);
     mostraFoto(img);
     // A file that is not a picture shows the blank picture but changes nothing on disk.
     fotoCambiata_ = !img.isNull();
+}
+
+void TfrmIscritti::btnZoomClick() {
+    TfrmZoom dlg(this);
+    dlg.imgFoto->setPixmap(foto_.isNull() ? imgBianco->pixmap() : QPixmap::fromImage(foto_));
+    dlg.ShowModal();
 }
 
 void TfrmIscritti::btnCancFotoClick() {
@@ -543,7 +577,7 @@ const QString& TfrmIscritti::titoloGuida() {
 }
 
 const QString& TfrmIscritti::testoGuida() {
-    static const QString t = QStringList{
+    static const QString t = helpText({
         u"L'archivio iscritti raccoglie i dati anagrafici di ogni iscritto e le sue caratteristiche fisiche e "
         u"antropometriche (taglia corporea, statura, peso in kg, giro vita, fianchi, torace, addome, indice di massa "
         u"corporea e così via), insieme ai dati medici: medico di base, frequenza cardiaca, patologie, gruppo "
@@ -577,6 +611,6 @@ const QString& TfrmIscritti::testoGuida() {
         u"cm e al sesso; il valore ottenuto può essere salvato nella scheda antropometrica."_s,
         u"Ogni scheda può essere visualizzata in anteprima o stampata; l'intero archivio può essere esportato in un "
         u"file di Microsoft Excel."_s,
-    }.join(u"\r\n\r\n"_s);
+    });
     return t;
 }

@@ -92,6 +92,11 @@ public:
     void cmdAnteprimaClick();
     void cmdScadenzeClick();
     void cmdEsportaClick();
+    void cmdFileClick();
+    void cmdGuidaClick();
+    void cmdCodFiscClick();
+    void cmdPartitaIvaClick();
+    void btnZoomClick();
     void cmdEmailClick();
     void btnEmailClick();
     void btnCalcolaImcClick();
@@ -120,6 +125,7 @@ public:
     static const QString& testoGuida();
 
 protected:
+    void FormCreate();
     void FormShow() override;
     void FormClose() override;
 
@@ -154,12 +160,15 @@ private:
         QString hint;
     };
 
+    void dichiaraRiepiloghi();
+    void dichiaraSezioni();
+    void dichiaraArchivio();
+    void creaFinestra();
     void creaComandi();
     QWidget* creaColonnaSinistra();
     QWidget* creaAnagrafica();
     QWidget* creaAntropometria();
     QWidget* creaRiepilogo(const Riepilogo& r);
-    void creaArchivio();
     void collegaCampi();
     void collegaComandi();
     void impostaSuggerimenti();

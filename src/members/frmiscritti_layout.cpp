@@ -2,6 +2,7 @@
 #include "members/frmiscritti.h"
 
 #include "platform/controls.h"
+#include "shell/look.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -59,12 +60,26 @@ QWidget* captioned(const QString& caption, QWidget* field, std::initializer_list
     return box;
 }
 
-// One row of captioned fields; each takes the share of the width given beside it.
-QHBoxLayout* row(std::initializer_list<std::pair<QWidget*, int>> cells) {
-    auto* h = new QHBoxLayout;
-    h->setSpacing(8);
-    for (auto [w, share] : cells) h->addWidget(w, share);
-    return h;
+// The fields of a panel on a grid of twelve equal columns; each field spans the columns given
+// beside it, so that the fields of different rows line up.
+using Cell = std::pair<QWidget*, int>;
+QGridLayout* grid(std::initializer_list<std::initializer_list<Cell>> rows) {
+    auto* g = new QGridLayout;
+    g->setContentsMargins(14, 12, 14, 12);
+    g->setHorizontalSpacing(8);
+    g->setVerticalSpacing(4);
+    for (int c = 0; c < 12; ++c) g->setColumnStretch(c, 1);
+    int r = 0;
+    for (const auto& row : rows) {
+        int c = 0;
+        for (auto [w, span] : row) {
+            if (w) g->addWidget(w, r, c, 1, span);
+            c += span;
+        }
+        ++r;
+    }
+    g->setRowStretch(r, 1);
+    return g;
 }
 
 // A section panel: its title band above a card holding the rows.
@@ -84,15 +99,6 @@ QWidget* sectionPanel(QWidget*& panel, QLabel*& title, const char* panelName, co
     card->setLayout(body);
     v->addWidget(card, 1);
     return panel;
-}
-
-QVBoxLayout* rows(std::initializer_list<QLayout*> items) {
-    auto* v = new QVBoxLayout;
-    v->setContentsMargins(14, 12, 14, 12);
-    v->setSpacing(6);
-    for (QLayout* l : items) v->addLayout(l);
-    v->addStretch(1);
-    return v;
 }
 
 QFrame* separator() {
@@ -219,39 +225,39 @@ QWidget* TfrmIscritti::creaAnagrafica() {
     cmdEmail = icon("cmdEmail", QStringLiteral("email"));
     btnEmail = button("btnEmail", QStringLiteral("Invia avviso scadenza"));
 
-    auto* body = rows({
-        row({{captioned(QStringLiteral("Cognome e nome Iscritto:"), txtTesserato), 6},
-             {captioned(QStringLiteral("Data di nascita:"), txtDataNasc), 2},
-             {captioned(QStringLiteral("Comune di nascita:"), txtComuneNasc), 4},
-             {captioned(QStringLiteral("Prov."), txtProvNasc), 1}}),
-        row({{captioned(QStringLiteral("Attività o disciplina:"), txtAttivita), 6},
-             {captioned(QStringLiteral("Sesso:"), txtSesso), 2},
-             {captioned(QStringLiteral("Comune di residenza:"), txtComuneRes), 4},
-             {captioned(QStringLiteral("Prov."), txtProvRes), 1}}),
-        row({{captioned(QStringLiteral("Tessera n."), txtNumTessera), 6},
-             {captioned(QStringLiteral("CAP:"), txtCapRes), 2},
-             {captioned(QStringLiteral("Via e numero civico:"), txtIndirizzoRes), 5}}),
-        row({{captioned(QStringLiteral("Data rilascio:"), txtDataRil), 3},
-             {captioned(QStringLiteral("Data scadenza:"), txtDataScade), 3},
-             {captioned(QStringLiteral("Giorni preavviso:"), txtPreavviso), 2},
-             {captioned(QStringLiteral("Estremi documento di riconoscimento:"), txtDocumento), 5}}),
-        row({{captioned(QStringLiteral("Tel. casa:"), txtTelCasa), 1},
-             {captioned(QStringLiteral("Tel. ufficio:"), txtTelUff), 1},
-             {captioned(QStringLiteral("Tel. cellulare:"), txtTelCel), 1},
-             {captioned(QStringLiteral("Fax:"), txtFax), 1}}),
-        row({{captioned(QStringLiteral("Recapito preferenziale:"), txtRecapito), 6},
-             {captioned(QStringLiteral("E-mail:"), txtEmail, {cmdEmail, btnEmail}), 7}}),
-        row({{captioned(QStringLiteral("Codice fiscale:"), txtCodFisc, {cmdCodFisc}), 4},
-             {captioned(QStringLiteral("Partita IVA:"), txtPartitaIva, {cmdPartitaIva}), 4},
-             {captioned(QStringLiteral("Professione:"), txtProfessione), 5}}),
-        row({{captioned(QStringLiteral("Pagamenti:"), txtPagamenti), 1}}),
-        row({{captioned(QStringLiteral("Note:"), txtNote), 1}}),
+    auto* flag = new QWidget;
+    auto* fl = new QHBoxLayout(flag);
+    fl->setContentsMargins(3, 8, 3, 0);
+    fl->addWidget(chkAnnullata);
+    auto* body = grid({
+        {{captioned(QStringLiteral("Cognome e nome Iscritto:"), txtTesserato), 5},
+         {captioned(QStringLiteral("Data di nascita:"), txtDataNasc), 2},
+         {captioned(QStringLiteral("Comune di nascita:"), txtComuneNasc), 4},
+         {captioned(QStringLiteral("Prov."), txtProvNasc), 1}},
+        {{captioned(QStringLiteral("Attività o disciplina:"), txtAttivita), 5},
+         {captioned(QStringLiteral("Sesso:"), txtSesso), 2},
+         {captioned(QStringLiteral("Comune di residenza:"), txtComuneRes), 4},
+         {captioned(QStringLiteral("Prov."), txtProvRes), 1}},
+        {{captioned(QStringLiteral("Tessera n."), txtNumTessera), 5},
+         {captioned(QStringLiteral("CAP:"), txtCapRes), 2},
+         {captioned(QStringLiteral("Via e numero civico:"), txtIndirizzoRes), 5}},
+        {{captioned(QStringLiteral("Data rilascio:"), txtDataRil), 2},
+         {captioned(QStringLiteral("Data scadenza:"), txtDataScade), 2},
+         {captioned(QStringLiteral("Giorni preavviso:"), txtPreavviso), 1},
+         {captioned(QStringLiteral("Estremi documento di riconoscimento:"), txtDocumento), 7}},
+        {{captioned(QStringLiteral("Tel. casa:"), txtTelCasa), 3},
+         {captioned(QStringLiteral("Tel. ufficio:"), txtTelUff), 3},
+         {captioned(QStringLiteral("Tel. cellulare:"), txtTelCel), 3},
+         {captioned(QStringLiteral("Fax:"), txtFax), 3}},
+        {{captioned(QStringLiteral("Recapito preferenziale:"), txtRecapito), 5},
+         {captioned(QStringLiteral("E-mail:"), txtEmail, {cmdEmail, btnEmail}), 7}},
+        {{captioned(QStringLiteral("Codice fiscale:"), txtCodFisc, {cmdCodFisc}), 4},
+         {captioned(QStringLiteral("Partita IVA:"), txtPartitaIva, {cmdPartitaIva}), 3},
+         {captioned(QStringLiteral("Professione:"), txtProfessione), 5}},
+        {{captioned(QStringLiteral("Pagamenti:"), txtPagamenti), 12}},
+        {{captioned(QStringLiteral("Note:"), txtNote), 12}},
+        {{flag, 12}},
     });
-    auto* flag = new QHBoxLayout;
-    flag->setContentsMargins(3, 6, 3, 0);
-    flag->addWidget(chkAnnullata);
-    flag->addStretch(1);
-    body->insertLayout(body->count() - 1, flag);
     return sectionPanel(panAnagrafica, titAnagrafica, "panAnagrafica", "titAnagrafica",
                         QStringLiteral("DATI ANAGRAFICI"), body);
 }
@@ -281,28 +287,28 @@ QWidget* TfrmIscritti::creaAntropometria() {
     btnCalcolaImc = button("btnCalcolaImc", QStringLiteral("Calcola I.M.C."));
     btnCalcolaImc->setIcon(QIcon(QStringLiteral(":/icons/imc.svg")));
 
-    auto* body = rows({
-        row({{captioned(QStringLiteral("Taglia corporea:"), txtTaglia), 2},
-             {captioned(QStringLiteral("Giro vita:"), txtGirovita), 1},
-             {captioned(QStringLiteral("Fianchi:"), txtFianchi), 1}}),
-        row({{captioned(QStringLiteral("Frequenza cardiaca:"), txtFrequenza), 2},
-             {captioned(QStringLiteral("Torace:"), txtTorace), 1},
-             {captioned(QStringLiteral("Addome:"), txtAddome), 1}}),
-        row({{captioned(QStringLiteral("Acutezza visiva in decimi:"), txtAcutezza), 2},
-             {captioned(QStringLiteral("Braccio:"), txtBraccio), 1},
-             {captioned(QStringLiteral("Avambraccio:"), txtAvambraccio), 1}}),
-        row({{captioned(QStringLiteral("Patologie:"), txtPatologie), 2},
-             {captioned(QStringLiteral("Polso:"), txtPolso), 1},
-             {captioned(QStringLiteral("Coscia:"), txtCoscia), 1}}),
-        row({{captioned(QStringLiteral("Medico di base:"), txtMedico), 2},
-             {captioned(QStringLiteral("Polpaccio:"), txtPolpaccio), 1},
-             {captioned(QStringLiteral("Gruppo sanguigno:"), txtGruppo), 1}}),
-        row({{captioned(QStringLiteral("Terapie e farmaci assunti:"), txtTerapie), 1}}),
-        row({{captioned(QStringLiteral("Raccomandazioni mediche:"), txtRaccomandazioni), 1}}),
-        row({{captioned(QStringLiteral("Dieta seguita:"), txtDieta), 1}}),
-        row({{captioned(QStringLiteral("Peso in kg:"), txtPeso), 1},
-             {captioned(QStringLiteral("Statura in cm:"), txtStatura), 1},
-             {captioned(QStringLiteral("I.M.C.:"), txtImc, {btnCalcolaImc}), 2}}),
+    auto* body = grid({
+        {{captioned(QStringLiteral("Taglia corporea:"), txtTaglia), 6},
+         {captioned(QStringLiteral("Giro vita:"), txtGirovita), 3},
+         {captioned(QStringLiteral("Fianchi:"), txtFianchi), 3}},
+        {{captioned(QStringLiteral("Frequenza cardiaca:"), txtFrequenza), 6},
+         {captioned(QStringLiteral("Torace:"), txtTorace), 3},
+         {captioned(QStringLiteral("Addome:"), txtAddome), 3}},
+        {{captioned(QStringLiteral("Acutezza visiva in decimi:"), txtAcutezza), 6},
+         {captioned(QStringLiteral("Braccio:"), txtBraccio), 3},
+         {captioned(QStringLiteral("Avambraccio:"), txtAvambraccio), 3}},
+        {{captioned(QStringLiteral("Patologie:"), txtPatologie), 6},
+         {captioned(QStringLiteral("Polso:"), txtPolso), 3},
+         {captioned(QStringLiteral("Coscia:"), txtCoscia), 3}},
+        {{captioned(QStringLiteral("Medico di base:"), txtMedico), 6},
+         {captioned(QStringLiteral("Polpaccio:"), txtPolpaccio), 3},
+         {captioned(QStringLiteral("Gruppo sanguigno:"), txtGruppo), 3}},
+        {{captioned(QStringLiteral("Terapie e farmaci assunti:"), txtTerapie), 12}},
+        {{captioned(QStringLiteral("Raccomandazioni mediche:"), txtRaccomandazioni), 12}},
+        {{captioned(QStringLiteral("Dieta seguita:"), txtDieta), 12}},
+        {{captioned(QStringLiteral("Peso in kg:"), txtPeso), 3},
+         {captioned(QStringLiteral("Statura in cm:"), txtStatura), 3},
+         {captioned(QStringLiteral("I.M.C.:"), txtImc, {btnCalcolaImc}), 6}},
     });
     return sectionPanel(panAntropometria, titAntropometria, "panAntropometria", "titAntropometria",
                         QStringLiteral("DATI ANTROPOMETRICI E ANAMNESTICI"), body);
@@ -319,22 +325,22 @@ QWidget* TfrmIscritti::creaRiepilogo(const Riepilogo& r) {
     r.impFine = icon(name("impDataFine"), QStringLiteral("calendario"));
     r.visualizza = button(name("btnVisualizza"), QStringLiteral("Visualizza riepilogo"));
     r.visualizza->setIcon(QIcon(QStringLiteral(":/icons/riepilogo.svg")));
-    auto* go = new QHBoxLayout;
-    go->setContentsMargins(3, 10, 3, 0);
-    go->addWidget(r.visualizza);
-    go->addStretch(1);
-    auto* body = rows({
-        row({{captioned(QStringLiteral("Codice fiscale Iscritto:"), r.codFisc, {r.impCodFisc}), 2}, {new QWidget, 3}}),
-        row({{captioned(QStringLiteral("Data inizio intervallo:"), r.inizio, {r.impInizio}), 1},
-             {captioned(QStringLiteral("Data fine intervallo:"), r.fine, {r.impFine}), 1},
-             {new QWidget, 3}}),
-        go,
+    auto* go = new QWidget;
+    auto* gl = new QHBoxLayout(go);
+    gl->setContentsMargins(3, 10, 3, 0);
+    gl->addWidget(r.visualizza);
+    gl->addStretch(1);
+    auto* body = grid({
+        {{captioned(QStringLiteral("Codice fiscale Iscritto:"), r.codFisc, {r.impCodFisc}), 4}},
+        {{captioned(QStringLiteral("Data inizio intervallo:"), r.inizio, {r.impInizio}), 2},
+         {captioned(QStringLiteral("Data fine intervallo:"), r.fine, {r.impFine}), 2}},
+        {{go, 4}},
     });
     const QByteArray section = r.sezione.toLatin1();
     return sectionPanel(r.pan, r.tit, ("pan" + section).constData(), ("tit" + section).constData(), r.titolo, body);
 }
 
-void TfrmIscritti::creaArchivio() {
+void TfrmIscritti::creaFinestra() {
     creaComandi();
     auto* bar = new QFrame;
     bar->setProperty("ruolo", "barra");
@@ -369,6 +375,7 @@ void TfrmIscritti::creaArchivio() {
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
     v->addWidget(bar);
+    v->addWidget(accentLine(this));
     v->addLayout(middle, 1);
     v->addWidget(panInfo);
 
@@ -383,26 +390,32 @@ void TfrmIscritti::creaArchivio() {
 void TfrmIscritti::applicaStile() {
     setStyleSheet(QStringLiteral(R"(
         TfrmIscritti { background: #eef1f5; }
-        QFrame[ruolo="barra"] { background: #ffffff; border-bottom: 1px solid #d5dbe3; }
+        QFrame[ruolo="barra"] { background: #ffffff; }
         QFrame[ruolo="separatore"] { color: #d5dbe3; margin: 6px 4px; }
         QToolButton { font-size: 11px; color: #2b3a4a; padding: 2px 4px; border-radius: 4px; }
         QToolButton:hover { background: #e3ecf7; }
-        QLabel[ruolo="posizione"] { font-weight: bold; font-size: 15px; color: #1d4f7c;
+        QLabel[ruolo="posizione"] { font-weight: bold; font-size: 15px; color: #2a62c6;
                                    background: #f3f6fa; border: 1px solid #cfd8e3; border-radius: 4px;
                                    padding: 4px 8px; margin: 8px 4px; }
         QFrame[ruolo="scheda"] { background: #ffffff; border: 1px solid #d5dbe3; border-radius: 6px; }
-        QLabel[ruolo="titolo"] { background: #1d4f7c; color: #ffffff; font-weight: bold; font-size: 13px;
+        QLabel[ruolo="titolo"] { background: #2a62c6; color: #ffffff; font-weight: bold; font-size: 13px;
                                  padding: 8px 14px; border-top-left-radius: 6px; border-top-right-radius: 6px; }
         QLabel[ruolo="didascalia"] { color: #4a5a6a; font-size: 11px; background: transparent; border: none; }
         QLabel[ruolo="foto"] { background: #f3f6fa; border: 1px solid #cfd8e3; }
         QLabel[ruolo="stato"] { background: #ffffff; border-top: 1px solid #d5dbe3; color: #3a4a5a;
                                 padding: 5px 10px; }
-        QLineEdit, QComboBox { background: #ffffff; border: 1px solid #c3ccd7; border-radius: 3px;
+        QLineEdit { background: #ffffff; border: 1px solid #c3ccd7; border-radius: 3px;
                                padding: 3px 5px; min-height: 18px; }
         QLineEdit:read-only { background: #f6f8fb; }
         QPushButton { background: #f3f6fa; border: 1px solid #c3ccd7; border-radius: 4px; padding: 5px 12px; }
         QPushButton:hover { background: #e3ecf7; border-color: #8fb0d4; }
         QPushButton[ruolo="sezione"] { text-align: left; padding: 6px 10px; }
-        QCheckBox { background: transparent; }
+        QPushButton[ruolo="sezione"][attiva="true"] { background: #2a62c6; border-color: #2a62c6; color: #ffffff;
+                                                     font-weight: bold; }
+        QCheckBox { background: transparent; spacing: 8px; }
+        QCheckBox::indicator { width: 14px; height: 14px; border: 1px solid #8a97a6; border-radius: 3px;
+                               background: #ffffff; }
+        QCheckBox::indicator:checked { background: #2a62c6; border-color: #2a62c6; }
+
     )"));
 }

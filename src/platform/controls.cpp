@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -168,6 +169,17 @@ void setHint(QWidget* control, QLabel* panInfo, const QString& hint) {
     });
 }
 
+void clearHintOffControls(QWidget* window, QLabel* panInfo) {
+    window->setMouseTracking(true);   // moves over children that ignore them reach the window
+    onEvent(window, [window, panInfo](QEvent* e) {
+        if (e->type() != QEvent::MouseMove) return false;
+        QWidget* w = window->childAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        while (w && w != window && w->statusTip().isEmpty()) w = w->parentWidget();
+        if (!w || w == window) panInfo->clear();
+        return false;
+    });
+}
+
 void setEnterNext(QWidget* from, QWidget* to) {
     onEvent(from, [to](QEvent* e) {
         if (!isEnterPress(e)) return false;
@@ -266,6 +278,37 @@ void makeDateEdit(QLineEdit* field, std::function<void()> openPicker) {
         return true;
     });
 }
+
+namespace {
+const char* const pictureKey = "picture";
+
+void showScaled(QLabel* control) {
+    const QImage img = picture(control);
+    if (img.isNull() || control->width() <= 0 || control->height() <= 0) {
+        control->clear();
+        return;
+    }
+    const qreal dpr = control->devicePixelRatioF();
+    QPixmap pm = QPixmap::fromImage(
+        img.scaled(control->contentsRect().size() * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    pm.setDevicePixelRatio(dpr);
+    control->setPixmap(pm);
+}
+}  // namespace
+
+void setPicture(QLabel* control, const QImage& img) {
+    if (!control->property(pictureKey).isValid()) {
+        control->setAlignment(Qt::AlignCenter);
+        onEvent(control, [control](QEvent* e) {
+            if (e->type() == QEvent::Resize) showScaled(control);
+            return false;
+        });
+    }
+    control->setProperty(pictureKey, img);
+    showScaled(control);
+}
+
+QImage picture(const QLabel* control) { return control->property(pictureKey).value<QImage>(); }
 
 QToolButton* makeCommand(QWidget* parent, const QString& name, const QString& icon, const QString& caption) {
     auto* b = new QToolButton(parent);

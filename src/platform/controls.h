@@ -8,6 +8,7 @@
 #include <functional>
 
 class QComboBox;
+class QImage;
 class QLabel;
 class QLineEdit;
 
@@ -35,6 +36,10 @@ QWidget* makeHighlight(QWidget* field, const QString& name);
 
 // The mouse over the control writes its description into the status text; leaving it empties it.
 void setHint(QWidget* control, QLabel* panInfo, const QString& hint);
+
+// Moving the mouse over the window's background, its panels or pictures empties the status text;
+// over a control with a hint the hint stays.
+void clearHintOffControls(QWidget* window, QLabel* panInfo);
 
 // Enter moves the focus from one control to the next.
 void setEnterNext(QWidget* from, QWidget* to);
@@ -64,6 +69,11 @@ void makeProvinceCombo(QComboBox* combo);
 
 // A read-only date edit: Backspace and Delete empty it, any other key opens the date picker.
 void makeDateEdit(QLineEdit* field, std::function<void()> openPicker);
+
+// Picture controls keep their picture whole and show it scaled into their frame, proportions kept;
+// the picture read back is the whole one, as loaded.
+void setPicture(QLabel* control, const QImage& picture);
+QImage picture(const QLabel* control);
 
 // A clickable command icon with its caption, from an SVG of the resources.
 QToolButton* makeCommand(QWidget* parent, const QString& name, const QString& icon, const QString& caption = {});

@@ -1,6 +1,7 @@
 #include "shell/frmavvio.h"
 
 #include "members/frmiscritti.h"
+#include "members/frmtessera.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "shell/frmguida.h"
@@ -59,7 +60,7 @@ const std::array<TfrmAvvio::Tile, TfrmAvvio::ModuleCount>& TfrmAvvio::tiles() {
 std::array<TfrmAvvio::ModuleWindow, TfrmAvvio::ModuleCount>& TfrmAvvio::moduleWindows() {
     static std::array<ModuleWindow, ModuleCount> windows = {
         [] { return static_cast<Form*>(frmIscritti); },
-        nullptr,   // Tessere: frmTessera
+        [] { return static_cast<Form*>(frmTessera); },
         nullptr,   // Scadenze: frmScadenzario
         nullptr,   // Abbonamenti: frmMenuAbbonamenti
         nullptr,   // Ingressi: frmMenuIngressi

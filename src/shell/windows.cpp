@@ -1,6 +1,7 @@
 #include "shell/windows.h"
 
 #include "members/frmiscritti.h"
+#include "members/frmtessera.h"
 #include "shell/frmavvio.h"
 #include "shell/frmcambiapassword.h"
 #include "shell/frmpassword.h"
@@ -30,6 +31,7 @@ std::vector<Entry> creationOrder() {
         window(frmAvvio),
         window(frmCambiaPassword),
         window(frmIscritti),
+        window(frmTessera),
     };
 }
 }  // namespace

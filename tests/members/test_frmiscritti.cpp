@@ -1,3 +1,4 @@
+#include "iscrittitest.h"
 #include "members/frmiscritti.h"
 #include "platform/shell.h"
 #include "testsupport.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -17,70 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A record of "Iscritti.pro" built by hand from the layout: each field is a length byte followed
-// by its capacity in bytes; everything not given is an empty field.
-struct Campo {
-    int offset;
-    int capacity;
-    QByteArray text;   // Windows-1252
-};
-
-QByteArray scheda(std::initializer_list<Campo> campi) {
-    QByteArray r(4670, '\0');
-    for (const Campo& c : campi) {
-        EXPECT_LE(c.text.size(), c.capacity);
-        r[c.offset] = char(c.text.size());
-        r.replace(c.offset + 1, c.text.size(), c.text);
-    }
-    return r;
-}
-
-// Offsets and capacities of the fields the tests use.
-Campo tesserato(QByteArray t) { return {0, 50, std::move(t)}; }
-Campo numTessera(QByteArray t) { return {102, 50, std::move(t)}; }
-Campo dataRil(QByteArray t) { return {153, 10, std::move(t)}; }
-Campo dataScade(QByteArray t) { return {164, 10, std::move(t)}; }
-Campo preavviso(QByteArray t) { return {353, 3, std::move(t)}; }
-Campo codFisc(QByteArray t) { return {834, 16, std::move(t)}; }
-Campo annullata(bool si) { return {3161, 2, si ? QByteArray("S\xec") : QByteArray("No")}; }
-
-QByteArray membro(const QByteArray& nome, const QByteArray& codice) {
-    return scheda({tesserato(nome), dataRil("01/02/2024"), dataScade("31/01/2025"), preavviso("7"), codFisc(codice),
-                   annullata(false)});
-}
-
-class IscrittiTest : public ProgramTest {
-protected:
-    void SetUp() override {
-        ProgramTest::SetUp();
-        startWindows();
-        frmIscritti->Show();
-    }
-    TfrmIscritti* w() const { return frmIscritti; }
-    // Typed key by key, accented letters included.
-    void type(QWidget* field, const QString& text) {
-        for (QChar c : text) {
-            if (c.unicode() < 128)
-                QTest::keyClick(field, char(c.unicode()));
-            else
-                QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-    // The smallest card that passes the save checks.
-    void fillValid() {
-        type(w()->txtTesserato, u"Rossi Mario"_s);
-        w()->txtDataScade->setText(u"14/03/2025"_s);   // as the date picker writes it
-        type(w()->txtCodFisc, u"RSSMRA80E02D704X"_s);
-    }
-    void archive(std::initializer_list<QByteArray> records) {
-        QByteArray all;
-        for (const auto& r : records) all += r;
-        writeBytes(u"Iscritti.pro"_s, all);
-    }
-    QWidget* panel() const { return w()->findChild<QStackedWidget*>()->currentWidget(); }
-    QString pos() const { return w()->lblPosizione->text(); }
-};
 
 TEST_F(IscrittiTest, SavingANewMemberWritesTheRecordByteForByte) {
     type(w()->txtTesserato, u"  Rossi Mario"_s);
@@ -462,6 +400,23 @@ TEST_F(IscrittiTest, HintsGoToTheStatusText) {
     EXPECT_EQ(w()->panInfo->text(), u"Importa una data dal calendario."_s);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(w()->impDataFineAll, &leave);
+    EXPECT_EQ(w()->panInfo->text(), QString());
+
+    // Over a command the hint stays; over the background of a panel the status text empties.
+    auto moveTo = [this](QWidget* over, QPoint at) {
+        const QPointF p = over->mapTo(w(), at);
+        QMouseEvent move(QEvent::MouseMove, p, w()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w(), &move);
+    };
+    w()->resize(1200, 800);
+    QApplication::sendEvent(w()->cmdSalva, &enter);
+    moveTo(w()->cmdSalva, w()->cmdSalva->rect().center());
+    EXPECT_EQ(w()->panInfo->text(), u"Salva la scheda corrente in archivio."_s);
+    moveTo(w()->panAnagrafica, QPoint(w()->panAnagrafica->width() / 2, w()->panAnagrafica->height() - 5));
+    EXPECT_EQ(w()->panInfo->text(), QString());
+    // The same through the window system, over a caption of the panel.
+    QApplication::sendEvent(w()->cmdSalva, &enter);
+    QTest::mouseMove(w()->titAnagrafica, QPoint(5, 5));
     EXPECT_EQ(w()->panInfo->text(), QString());
 }
 
