@@ -3,11 +3,12 @@
 #include "common/folder.h"
 #include "common/routines.h"
 #include "platform/dialogs.h"
+#include "platform/savefile.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 
 using namespace Qt::StringLiterals;
@@ -20,14 +21,15 @@ QImage LeggiImmagine(const QString& file) {
     return reader.read();
 }
 
+// Encoded first and put in place whole: the picture writer does not heed a short write, so a
+// full disk would otherwise leave a cut photo in place of the old one.
 bool SalvaImmagine(const QImage& picture, const QString& file) {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    QImageWriter writer(&out, "jpg");
+    QByteArray jpg;
+    QBuffer buffer(&jpg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpg");
     writer.setQuality(90);
-    if (writer.write(picture) && out.commit()) return true;
-    out.cancelWriting();
-    return false;
+    return writer.write(picture) && writeWholeFile(file, jpg);
 }
 
 QString ScegliImmagine(QWidget* parent) {

@@ -1,8 +1,10 @@
 #include "iscrittitest.h"
+#include "members/foto.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -110,3 +112,24 @@ TEST_F(FotoTest, AFailedPhotoSaveIsReportedAndTheRecordStaysSaved) {
 }
 
 }  // namespace
+
+// A photo cut short by a full disk is a failure, and the photo already there stays whole.
+using SalvaImmagineTest = ProgramTest;
+
+TEST_F(SalvaImmagineTest, APhotoCutShortKeepsTheOldFile) {
+    QImage img(120, 160, QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) img.setPixel(x, y, qRgb(x * 2, y, (x * y) % 256));
+    QByteArray jpg;
+    QBuffer buffer(&jpg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpg");
+    writer.setQuality(90);
+    ASSERT_TRUE(writer.write(img));
+    writeBytes(u"1.jpg"_s, "vecchia");
+    {
+        FileSizeLimit limit(jpg.size() - 10);
+        EXPECT_FALSE(SalvaImmagine(img, path(u"1.jpg"_s)));
+    }
+    EXPECT_EQ(bytes(u"1.jpg"_s), "vecchia");
+}
