@@ -110,7 +110,9 @@ bool hasSelection(const QWidget* c) {
 void limitTyping(QWidget* field, int length) {
     onEvent(field, [field, length](QEvent* ev) {
         if (ev->type() != QEvent::KeyPress) return false;
-        const QString typed = static_cast<QKeyEvent*>(ev)->text();
+        const auto* k = static_cast<QKeyEvent*>(ev);
+        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;   // shortcuts
+        const QString typed = k->text();
         return !typed.isEmpty() && typed[0].isPrint() && controlText(field).size() >= length && !hasSelection(field);
     });
 }

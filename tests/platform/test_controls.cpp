@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -50,6 +51,31 @@ TEST(KeyFilters, DigitFieldsKeepOnlyDigitsAndEditingKeys) {
     EXPECT_EQ(f.amount->text(), "12,5");
     QTest::keyClick(f.amount, Qt::Key_Enter);
     EXPECT_TRUE(f.ok->hasFocus());
+}
+
+// The limit stops typing only: a longer text written by the program stays whole and can be edited
+// down, and typing over a selection still works.
+TEST(KeyFilters, TypingLimitInEditsAndMemos) {
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    auto* memo = new QPlainTextEdit(&window);
+    limitTyping(edit, 3);
+    setControlMaxLength(memo, 3);
+    activate(&window);
+    for (QWidget* field : {static_cast<QWidget*>(edit), static_cast<QWidget*>(memo)}) {
+        field->setFocus();
+        QTest::keyClicks(field, "abcd");
+        EXPECT_EQ(controlText(field), "abc");
+        setControlText(field, "12345");
+        EXPECT_EQ(controlText(field), "12345");
+        QTest::keyClick(field, Qt::Key_End);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClick(field, Qt::Key_6);
+        EXPECT_EQ(controlText(field), "1234");
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Z);
+        EXPECT_EQ(controlText(field), "z");
+    }
 }
 
 TEST(KeyFilters, CodeFieldsAreUpperCasedAndTrimmedWhileTyped) {
