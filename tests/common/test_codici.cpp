@@ -1,4 +1,9 @@
 #include "common/codici.h"
+#include "common/controllacodice.h"
+#include "testsupport.h"
+
+#include <QDialog>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -40,4 +45,36 @@ TEST(VatOffices, NamesByCodeAndNothingForCodesOutsideTheTable) {
     EXPECT_EQ(vatOfficeName("121"), "Napoli 2");
     for (const char* none : {"000", "103", "110", "119", "122", "999", "15", ""})
         EXPECT_EQ(vatOfficeName(none), "") << none;
+}
+
+using ControllaCodiceTest = ProgramTest;
+
+// A code of digits only goes to the VAT-number check, whole: sixteen digits are not a VAT number.
+TEST_F(ControllaCodiceTest, DigitsGoToTheVatCheckWholeAnythingElseToTheTaxCodeCheck) {
+    struct Case {
+        QString code;
+        QString dialog;
+        QString shownText;
+    };
+    const Case cases[] = {
+        {" 12345670157 ", "frmPartitaIva", "12345670157"},
+        {"1234567015712345", "frmPartitaIva", "1234567015712345"},
+        {"rssmra85t10a562s", "frmCodFisc", "RSSMRA85T10A562S"},
+        {"", "frmCodFisc", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code.toStdString());
+        QString dialog, shown;
+        script.onModal = [&](QDialog& d) {
+            dialog = d.objectName();
+            shown = d.findChild<QLineEdit*>()->text();
+        };
+        ui::installScript(script);
+        QWidget owner;
+        QLineEdit code(&owner);
+        code.setText(c.code);
+        ControllaCodice(&owner, &code);
+        EXPECT_EQ(dialog, c.dialog);
+        EXPECT_EQ(shown, c.shownText);
+    }
 }
