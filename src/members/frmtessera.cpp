@@ -395,7 +395,8 @@ void TfrmTessera::imgLogoClick() {
     if (chosen.isEmpty()) return;
     const QImage logo = LeggiImmagine(chosen);
     setPicture(imgLogo, logo.isNull() ? picture(imgBlank) : logo);
-    logoChanged_ = !logo.isNull();
+    // An unreadable file undoes nothing: a cleared or newly chosen logo is still written at close.
+    if (!logo.isNull()) logoChanged_ = true;
 }
 
 void TfrmTessera::btnCancLogoClick() {

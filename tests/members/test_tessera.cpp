@@ -308,6 +308,20 @@ TEST_F(TesseraTest, AClearedLogoIsWrittenAndLoadedNextTime) {
     EXPECT_TRUE(near(logo(), Qt::white));
 }
 
+TEST_F(TesseraTest, AnUnreadableChoiceAfterAClearedLogoDoesNotBringTheOldLogoBack) {
+    writePicture("Logo.jpg", Qt::red);
+    writeBytes("testo.txt", "not a picture");
+    script.chooseFile = [&](const QString&) { return path("testo.txt"); };
+    open();
+    frmTessera->btnCancLogo->click();
+    QTest::mouseClick(frmTessera->imgLogo, Qt::LeftButton);
+    EXPECT_TRUE(samePicture(logo(), picture(frmTessera->imgBlank)));
+    frmTessera->Close();
+    EXPECT_EQ(QImage(path("Logo.jpg")).size(), picture(frmTessera->imgBlank).size());
+    open();
+    EXPECT_TRUE(near(logo(), Qt::white));
+}
+
 TEST_F(TesseraTest, AnUnreadableLogoIsNeverOverwrittenWithTheBlankOne) {
     writeBytes("Logo.jpg", "damaged");
     open();
