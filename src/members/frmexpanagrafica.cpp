@@ -125,7 +125,8 @@ void TfrmExpAnagrafica::CaricaGriglia() {
         forEachRecord<TIscrittoRec>(IscrittiFile(),
                                     [&rows](const TIscrittoRec& r, qint64 index) { rows.push_back(rowOf(r, index)); });
     } catch (const FileError&) {
-        // The grid shows what was read.
+        // The grid keeps what was read, but it must not pass for the whole archive in an export.
+        ui::error(ArchiveAccessError());
     }
     if (!rows.empty()) grdRecords->grid()->setRows(std::move(rows));
 }

@@ -554,8 +554,9 @@ void TfrmIscritti::btnSfogliaClick() {
     if (file.isEmpty()) return;
     const QImage img = LeggiImmagine(file);
     mostraFoto(img);
-    // A file that is not a picture shows the blank picture but changes nothing on disk.
-    fotoCambiata_ = !img.isNull();
+    // A file that is not a picture shows the blank picture but undoes nothing: a photo that was
+    // shown stays on disk, and a clear or a new photo chosen before is saved as the blank.
+    if (!img.isNull()) fotoCambiata_ = true;
 }
 
 void TfrmIscritti::btnZoomClick() {

@@ -12,6 +12,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/inifile.h"
+#include "platform/link.h"
 #include "shell/frmavvio.h"
 #include "shell/frmguida.h"
 #include "shell/helptext.h"
@@ -21,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -87,14 +87,8 @@ void cardPiece(QWidget* card, const TesserinoPiece& piece) {
     w->setGeometry(onScreen(piece.mm));
 }
 
-void onClick(QWidget* w, std::function<void()> fn) {
-    w->setCursor(Qt::PointingHandCursor);
-    onEvent(w, [fn = std::move(fn)](QEvent* e) {
-        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
-            fn();
-        return false;
-    });
-}
+// A click: the left button pressed and released over the picture or text.
+void onClick(QWidget* w, std::function<void()> fn) { onMouseClick(w, [] {}, [] {}, std::move(fn)); }
 
 QLabel* note(const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
@@ -395,7 +389,8 @@ void TfrmTessera::imgLogoClick() {
     if (chosen.isEmpty()) return;
     const QImage logo = LeggiImmagine(chosen);
     setPicture(imgLogo, logo.isNull() ? picture(imgBlank) : logo);
-    logoChanged_ = !logo.isNull();
+    // An unreadable file undoes nothing: a cleared or newly chosen logo is still written at close.
+    if (!logo.isNull()) logoChanged_ = true;
 }
 
 void TfrmTessera::btnCancLogoClick() {

@@ -19,7 +19,8 @@ QRectF units(const QRectF& mm) {
 
 void addPiece(report::Band& band, const TesserinoPiece& p) {
     switch (p.kind) {
-    case TesserinoPiece::Kind::Shape: band.addShape(p.report, units(p.mm), p.colour, p.frame); break;
+    // Outlines belong to the card on screen: a pre-cut card would show one off its edge.
+    case TesserinoPiece::Kind::Shape: band.addShape(p.report, units(p.mm), p.colour); break;
     case TesserinoPiece::Kind::Picture: band.addPicture(p.report, units(p.mm)).centred = true; break;
     case TesserinoPiece::Kind::Text: {
         report::Font font;

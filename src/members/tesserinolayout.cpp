@@ -27,7 +27,7 @@ TesserinoPiece text(const char* report, const char* screen, QRectF mm, QColor in
 const std::vector<TesserinoPiece>& TesserinoPieces() {
     // Drawn in this order: shapes first, so that texts and pictures lie on them.
     static const std::vector<TesserinoPiece> pieces = {
-        // A hairline outline marks the card's edge where it is cut out of a sheet.
+        // On screen a hairline outline marks the card's edge against the window.
         shape("shpSfondo", {10.0, 10.0, 86.0, 54.0}, Qt::white, QColor(0xC0, 0xC0, 0xC0)),
         shape("shpIntestazione", {11.0, 11.0, 83.8, 12.0}, navy),
         shape("shpPiede", {11.0, 57.0, 83.8, 6.0}, navy),

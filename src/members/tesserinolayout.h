@@ -17,7 +17,7 @@ struct TesserinoPiece {
     bool bold = false;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     QString text;     // fixed text of a caption
-    QColor frame;     // outline of a shape, none when invalid
+    QColor frame;     // outline of a shape on screen (never printed), none when invalid
 };
 
 const std::vector<TesserinoPiece>& TesserinoPieces();

@@ -94,6 +94,26 @@ TEST_F(FotoTest, ChoosingSomethingElseThanAPicture) {
     EXPECT_EQ(QImageReader(path(u"1.jpg"_s)).size(), QSize(30, 30));
 }
 
+TEST_F(FotoTest, AnUnreadableChoiceAfterAClearOrANewPhotoKeepsWhatTheScreenShows) {
+    archive({membro("Uno", "AAA")});
+    writeBytes(u"testo.bmp"_s, "hello");
+    for (bool cleared : {true, false}) {
+        picture(u"1.jpg"_s, QSize(30, 30), Qt::green);
+        w()->cmdPrimo->click();
+        if (cleared) {
+            w()->btnCancFoto->click();
+        } else {
+            choose(picture(u"scelta.jpg"_s, QSize(40, 60), Qt::red));
+            w()->btnSfoglia->click();
+        }
+        choose(path(u"testo.bmp"_s));
+        w()->btnSfoglia->click();
+        EXPECT_TRUE(showsBlank());
+        w()->cmdSalva->click();
+        EXPECT_EQ(QImageReader(path(u"1.jpg"_s)).size(), QSize(157, 174)) << (cleared ? "cleared" : "new photo");
+    }
+}
+
 TEST_F(FotoTest, AFailedPhotoSaveIsReportedAndTheRecordStaysSaved) {
     ASSERT_TRUE(QDir(folder.path()).mkdir(u"1.jpg"_s));   // the photo's name is taken by a folder
     fillValid();

@@ -1,3 +1,4 @@
+#include "common/archive.h"
 #include "members/frmexpanagrafica.h"
 #include "memberfixture.h"
 #include "platform/controls.h"
@@ -123,6 +124,16 @@ TEST_F(MembersExport, ATargetThatCannotBeWrittenShowsTheFailure) {
                                                               "già aperto.")}));
     EXPECT_EQ(ui::shownBoxes().back().kind, ui::Box::Plain);
     EXPECT_TRUE(shell::openedCommands().isEmpty());
+}
+
+TEST_F(MembersExport, AnUnreadableArchiveIsReportedWhenTheGridIsFilled) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Iscritti.pro"));
+    TfrmExpAnagrafica dlg(frmIscritti);
+    activate(&dlg);
+    EXPECT_EQ(dlg.grdRecords->rowCount(), 10);
+    ASSERT_EQ(ui::shownBoxes().size(), 1u);
+    EXPECT_EQ(ui::shownBoxes()[0].kind, ui::Box::Error);
+    EXPECT_EQ(ui::shownBoxes()[0].text, ArchiveAccessError());
 }
 
 TEST_F(MembersExport, TheGridNumbersTheRowsAndComposesTheTowns) {

@@ -197,6 +197,11 @@ TEST_F(StampaTesseraTest, TheReportCarriesTheCardOfTheWindow) {
     EXPECT_EQ(logo->image, picture(frmTessera->imgLogo));
     EXPECT_NEAR(fromCorner(p.page, "txtTesserato").x(), 40, 1e-6);
     EXPECT_NEAR(fromCorner(p.page, "imgFoto").y(), 25.8, 1e-6);
+    // The card is printed as a plain white card: no outline that a pre-cut card would show off its edge.
+    auto* card = static_cast<const report::Shape*>(object(p.page, "shpSfondo"));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->fill, QColor(Qt::white));
+    EXPECT_FALSE(card->frame.isValid());
 }
 
 TEST_F(StampaTesseraTest, ThePreviewShowsThePlaceholdersWithoutMargins) {

@@ -295,6 +295,28 @@ TEST_F(TesseraTest, ALogoIsWrittenOnlyWhenTheOperatorChangedIt) {
     EXPECT_TRUE(boxTexts().isEmpty());
 }
 
+TEST_F(TesseraTest, APressReleasedOffTheLogoOrATitleOpensNothing) {
+    int asked = 0;
+    script.chooseFile = [&](const QString&) {
+        ++asked;
+        return QString();
+    };
+    open();
+    int dialogs = 0;
+    script.onModal = [&](QDialog&) { ++dialogs; };
+    ui::installScript(script);
+    for (QLabel* target : {frmTessera->imgLogo, frmTessera->titAssociazione}) {
+        QTest::mousePress(target, Qt::LeftButton);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(target->width() + 20, target->height() + 20));
+    }
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(dialogs, 0);
+    QTest::mouseClick(frmTessera->imgLogo, Qt::LeftButton);
+    QTest::mouseClick(frmTessera->titAssociazione, Qt::LeftButton);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(dialogs, 1);
+}
+
 TEST_F(TesseraTest, AClearedLogoIsWrittenAndLoadedNextTime) {
     writePicture("Logo.jpg", Qt::red);
     open();
@@ -305,6 +327,20 @@ TEST_F(TesseraTest, AClearedLogoIsWrittenAndLoadedNextTime) {
     EXPECT_EQ(stored.size(), picture(frmTessera->imgPuntino).size());
     open();
     EXPECT_EQ(logo().size(), stored.size());
+    EXPECT_TRUE(near(logo(), Qt::white));
+}
+
+TEST_F(TesseraTest, AnUnreadableChoiceAfterAClearedLogoDoesNotBringTheOldLogoBack) {
+    writePicture("Logo.jpg", Qt::red);
+    writeBytes("testo.txt", "not a picture");
+    script.chooseFile = [&](const QString&) { return path("testo.txt"); };
+    open();
+    frmTessera->btnCancLogo->click();
+    QTest::mouseClick(frmTessera->imgLogo, Qt::LeftButton);
+    EXPECT_TRUE(samePicture(logo(), picture(frmTessera->imgBlank)));
+    frmTessera->Close();
+    EXPECT_EQ(QImage(path("Logo.jpg")).size(), picture(frmTessera->imgBlank).size());
+    open();
     EXPECT_TRUE(near(logo(), Qt::white));
 }
 
