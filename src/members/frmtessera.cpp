@@ -69,6 +69,7 @@ QWidget* shapePiece(QWidget* card, const TesserinoPiece& piece) {
 // Texts keep their printed size in proportion to the card on screen.
 QWidget* labelPiece(QWidget* card, const TesserinoPiece& piece) {
     auto* l = new QLabel(piece.text, card);
+    l->setTextFormat(Qt::PlainText);   // member and organisation texts are shown as typed, never as markup
     l->setAlignment(piece.align);
     if (piece.kind != TesserinoPiece::Kind::Text) return l;
     QFont font(QStringLiteral("Arial"));

@@ -466,3 +466,12 @@ TEST_F(TesseraTest, ThePickerLoadsTheMemberAndPhotoAndNavigationGoesOnFromThere)
     EXPECT_TRUE(samePicture(foto(), picture(frmTessera->imgBianco)));
     EXPECT_TRUE(boxTexts().isEmpty());
 }
+
+TEST_F(TesseraTest, TextsThatLookLikeMarkupAreShownAsTyped) {
+    addMembers({{"<b>Rossi</b> & <i>Mario</i>", "Nuoto", "T-001", "01/01/2024", "31/12/2024"}});
+    open();
+    frmTessera->cmdPrimo->click();
+    EXPECT_EQ(frmTessera->txtTesserato->text(), "<b>Rossi</b> & <i>Mario</i>");
+    for (auto* l : {frmTessera->txtTesserato, frmTessera->titAssociazione})
+        EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
+}
