@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+#include <cmath>
+#include <numbers>
 
 namespace {
 constexpr int clientWidth = 670;
@@ -68,7 +70,7 @@ QWidget* TfrmGuida::makeHeader() {
 }
 
 void TfrmGuida::paintHeader(double phase) {
-    const double swing = 0.5 - 0.5 * std::cos(phase * 2 * M_PI);
+    const double swing = 0.5 - 0.5 * std::cos(phase * 2 * std::numbers::pi);
     QLinearGradient g(0, 0, clientWidth, headerHeight);
     g.setColorAt(0.0, QColor(0x2F, 0x6F, 0xDE));
     g.setColorAt(0.35 + 0.4 * swing, QColor(0x4A, 0x5C, 0xE0));

@@ -1,5 +1,6 @@
 #include "common/routines.h"
 #include "platform/controls.h"
+#include "platform/link.h"
 #include "testsupport.h"
 
 #include <QComboBox>
@@ -151,4 +152,23 @@ TEST(StringGridTest, CellsRowsAndSorting) {
     g.grid()->setCell(1, 2, "3");
     EXPECT_EQ(g.cell(1, 2), "3");
     EXPECT_EQ(g.model()->headerData(1, Qt::Horizontal).toString(), QString::fromUtf8("Città"));
+}
+
+// A press that ends outside the link only changes its colour; the action waits for a real click.
+TEST(LinkTest, OnlyAReleaseOverTheLinkOrItsIconRunsTheAction) {
+    QWidget window;
+    auto* link = new QLabel("Visualizza guida in formato PDF", &window);
+    auto* icon = new QLabel(&window);
+    link->setGeometry(40, 0, 200, 20);
+    icon->setGeometry(0, 0, 30, 30);
+    int opened = 0;
+    makeLink(link, icon, [&] { ++opened; });
+    QTest::mousePress(link, Qt::LeftButton);
+    EXPECT_EQ(link->palette().color(QPalette::WindowText), linkPressedColour());
+    QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(500, 5));
+    EXPECT_EQ(link->palette().color(QPalette::WindowText), linkVisitedColour());
+    EXPECT_EQ(opened, 0);
+    QTest::mouseClick(icon, Qt::LeftButton);
+    QTest::mouseClick(link, Qt::RightButton);
+    EXPECT_EQ(opened, 1);
 }
