@@ -74,3 +74,12 @@ FileSizeLimit::~FileSizeLimit() {
     r.rlim_cur = rlim_t(saved_);
     setrlimit(RLIMIT_FSIZE, &r);
 }
+
+void typeText(QWidget* field, const QString& text) {
+    for (QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(field, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}

@@ -50,6 +50,8 @@ private:
 QByteArray win1252(const QString& text);
 // Failure messages show texts as texts.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+// Types the text key by key into the widget, accented letters included.
+void typeText(QWidget* field, const QString& text);
 // Shows the window and makes it the active one, so that focus and key events reach it.
 void activate(QWidget* window);
 

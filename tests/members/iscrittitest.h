@@ -51,15 +51,7 @@ protected:
         frmIscritti->Show();
     }
     TfrmIscritti* w() const { return frmIscritti; }
-    // Typed key by key, accented letters included.
-    void type(QWidget* field, const QString& text) {
-        for (QChar c : text) {
-            if (c.unicode() < 128)
-                QTest::keyClick(field, char(c.unicode()));
-            else
-                QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
+    void type(QWidget* field, const QString& text) { typeText(field, text); }
     // The smallest card that passes the save checks.
     void fillValid() {
         type(w()->txtTesserato, u"Rossi Mario"_s);

@@ -22,15 +22,6 @@ QString vatValid(const QString& office) {
                           "dall'Ufficio IVA del Comune di ") + office + u'.';
 }
 
-// Typing, letters with accents included.
-void type(QWidget* w, const QString& text) {
-    for (QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(w, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
 
 // What one press of "Controlla" did: the box shown and whether the dialog stayed open.
 struct Outcome {
@@ -55,7 +46,7 @@ protected:
         Outcome out;
         script.onModal = [&](QDialog& d) {
             auto& dlg = static_cast<Dialog&>(d);
-            if (!c.typed.isEmpty()) type(dlg.*edit, c.typed);
+            if (!c.typed.isEmpty()) typeText(dlg.*edit, c.typed);
             out.edit = (dlg.*edit)->text();
             dlg.btnControlla->click();
             out.open = dlg.isVisible();
