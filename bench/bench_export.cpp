@@ -1,8 +1,8 @@
 // Loading the members export window's grid from a 100,000-member archive beside a plain
 // sequential read of the same file: the grid is filled in one go, so the window is busy only
 // for a moment longer than the read itself.
-#include "common/folder.h"
-#include "common/recordfile.h"
+#include "core/folder.h"
+#include "core/recordfile.h"
 #include "members/frmexpanagrafica.h"
 #include "members/iscrittorec.h"
 #include "platform/controls.h"

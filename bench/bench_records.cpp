@@ -1,6 +1,6 @@
 // Reading a 100,000-record archive through RecordFile beside a plain sequential read of the
 // same file; the two must stay close.
-#include "common/recordfile.h"
+#include "core/recordfile.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

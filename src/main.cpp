@@ -1,6 +1,6 @@
-#include "common/folder.h"
+#include "core/folder.h"
 #include "shell/startup.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 #include "testsupport.h"
 
-#include "common/folder.h"
-#include "common/win1252.h"
-#include "shell/windows.h"
+#include "core/folder.h"
+#include "core/win1252.h"
+#include "app/windows.h"
 
 #include <QApplication>
 #include <QFile>

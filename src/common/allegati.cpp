@@ -1,6 +1,6 @@
 #include "common/allegati.h"
 
-#include "common/folder.h"
+#include "core/folder.h"
 #include "platform/savefile.h"
 
 #include <QDir>

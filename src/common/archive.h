@@ -3,7 +3,7 @@
 // record, the four navigation commands and saving. A window declares its record, its file, the
 // binding of each field to its control, its defaults, its save checks and its texts; the engine
 // does the rest the same way everywhere.
-#include "common/recordfile.h"
+#include "core/recordfile.h"
 #include "platform/dialogs.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #include "common/codici.h"
 
-#include "common/routines.h"
+#include "core/routines.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "common/email.h"
 
-#include "common/routines.h"
+#include "core/routines.h"
 #include "platform/shell.h"
 
 namespace {

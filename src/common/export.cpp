@@ -1,8 +1,8 @@
 #include "common/export.h"
 
-#include "common/folder.h"
-#include "common/routines.h"
-#include "common/win1252.h"
+#include "core/folder.h"
+#include "core/routines.h"
+#include "core/win1252.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"

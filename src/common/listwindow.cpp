@@ -1,6 +1,6 @@
 #include "common/listwindow.h"
 
-#include "common/routines.h"
+#include "core/routines.h"
 #include "platform/buttons.h"
 #include "platform/controls.h"
 

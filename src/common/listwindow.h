@@ -2,7 +2,7 @@
 // What every list window shares: fixed-width list lines, the find box that walks the list, the
 // printed list report and the loading of a listed record by double click. Each line keeps the
 // number of the record it came from, so a double click loads exactly that record.
-#include "common/recordfile.h"
+#include "core/recordfile.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/report.h"

@@ -1,7 +1,7 @@
 #include "common/numerazione.h"
 
-#include "common/folder.h"
-#include "common/records.h"
+#include "core/folder.h"
+#include "core/records.h"
 #include "platform/inifile.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "common/recordsheet.h"
 
-#include "common/routines.h"
+#include "core/routines.h"
 #include "platform/buttons.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"

@@ -1,7 +1,7 @@
 #include "members/foto.h"
 
-#include "common/folder.h"
-#include "common/routines.h"
+#include "core/folder.h"
+#include "core/routines.h"
 #include "platform/dialogs.h"
 #include "platform/savefile.h"
 

@@ -1,6 +1,6 @@
 #include "members/frmdatiente.h"
 
-#include "common/routines.h"
+#include "core/routines.h"
 #include "members/frmtessera.h"
 #include "platform/buttons.h"
 #include "platform/controls.h"

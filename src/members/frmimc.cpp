@@ -1,6 +1,6 @@
 #include "members/frmimc.h"
 
-#include "common/routines.h"
+#include "core/routines.h"
 #include "members/frmiscritti.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"

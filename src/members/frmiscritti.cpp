@@ -1,9 +1,9 @@
 #include "members/frmiscritti.h"
 
-#include "common/controllacodice.h"
+#include "shell/controllacodice.h"
 #include "common/email.h"
-#include "common/folder.h"
-#include "common/routines.h"
+#include "core/folder.h"
+#include "core/routines.h"
 #include "members/foto.h"
 #include "members/frmimc.h"
 #include "platform/controls.h"

@@ -1,8 +1,8 @@
 #include "members/frmstampatessera.h"
 
-#include "common/folder.h"
-#include "common/records.h"
-#include "common/routines.h"
+#include "core/folder.h"
+#include "core/records.h"
+#include "core/routines.h"
 #include "members/reptesserino.h"
 #include "platform/buttons.h"
 #include "platform/controls.h"

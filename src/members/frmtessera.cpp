@@ -1,7 +1,7 @@
 #include "members/frmtessera.h"
 
-#include "common/folder.h"
-#include "common/routines.h"
+#include "core/folder.h"
+#include "core/routines.h"
 #include "members/foto.h"
 #include "members/frmanteprimatessera.h"
 #include "members/frmdatiente.h"

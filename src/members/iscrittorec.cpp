@@ -1,5 +1,5 @@
 #include "members/iscrittorec.h"
 
-#include "common/folder.h"
+#include "core/folder.h"
 
 QString IscrittiFile() { return programFile(QStringLiteral("Iscritti.pro")); }

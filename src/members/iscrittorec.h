@@ -1,7 +1,7 @@
 #pragma once
 // One member of the gym, as stored in "Iscritti.pro": 54 length-prefixed texts packed back to
 // back, 4,670 bytes. The layout is the file format itself: every offset is pinned below.
-#include "common/records.h"
+#include "core/records.h"
 
 #include <cstddef>
 

@@ -1,6 +1,6 @@
 #include "members/reptesserino.h"
 
-#include "common/routines.h"
+#include "core/routines.h"
 #include "members/frmtessera.h"
 #include "members/tesserinolayout.h"
 #include "platform/controls.h"

@@ -1,6 +1,6 @@
 #include "platform/controls.h"
 
-#include "common/routines.h"
+#include "core/routines.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -402,4 +402,20 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent), model_(new StringG
 
 void StringGrid::setColumnWidths(const QList<int>& widths) {
     for (int i = 0; i < widths.size(); ++i) setColumnWidth(i, widths[i]);
+}
+
+void NormalizzaImporto(QLineEdit* field, const QString& blankDefault) {
+    field->setText(ImportoNormalizzato(field->text(), blankDefault));
+}
+
+void NormalizzaIntero(QLineEdit* field, const QString& def) {
+    field->setText(InteroNormalizzato(field->text(), def));
+}
+
+void VoceValida(QComboBox* combo, const QStringList& items) {
+    if (items.contains(Trim(combo->currentText()))) return;
+    if (combo->isEditable())
+        combo->setEditText(QString());
+    else
+        combo->setCurrentIndex(-1);
 }

@@ -117,3 +117,9 @@ public:
 private:
     StringGridModel* model_;
 };
+
+// An amount or whole-number field rewritten in its normal form when left; a list combo whose text is
+// not one of its items is emptied.
+void NormalizzaImporto(QLineEdit* field, const QString& blankDefault = QStringLiteral("0,00"));
+void NormalizzaIntero(QLineEdit* field, const QString& def);
+void VoceValida(QComboBox* combo, const QStringList& items);

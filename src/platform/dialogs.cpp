@@ -18,7 +18,6 @@ struct State {
     std::optional<Script> script;
     std::vector<Shown> shown;
     QStringList printouts;
-    std::optional<QDateTime> clock;
     std::unique_ptr<QTemporaryDir> printFolder;
     int printCount = 0;
     bool terminated = false;
@@ -74,8 +73,6 @@ void removeScript() { state().script.reset(); }
 bool scripted() { return state().script.has_value(); }
 const std::vector<Shown>& shownBoxes() { return state().shown; }
 const QStringList& printouts() { return state().printouts; }
-void fixClock(const QDateTime& t) { state().clock = t; }
-void unfixClock() { state().clock.reset(); }
 
 void notice(Box kind, const QString& text) {
     auto& st = state();
@@ -162,15 +159,7 @@ QString nextPrintoutPath() {
 }
 
 bool& terminatedFlag() { return state().terminated; }
-std::optional<QDateTime>& fixedClock() { return state().clock; }
 }  // namespace ui
-
-QDate today() { return now().date(); }
-
-QDateTime now() {
-    auto& c = ui::fixedClock();
-    return c ? *c : QDateTime::currentDateTime();
-}
 
 void terminateApplication() {
     ui::terminatedFlag() = true;

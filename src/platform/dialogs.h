@@ -1,6 +1,8 @@
 #pragma once
 // Message boxes, input queries, file dialogs and modal windows all pass through here,
 // so that a test can answer them instead of a person.
+#include "core/clock.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -26,8 +28,6 @@ void removeScript();
 bool scripted();
 const std::vector<Shown>& shownBoxes();   // every box since installScript, in order
 const QStringList& printouts();           // a PDF path for every print or preview made while scripted
-void fixClock(const QDateTime&);          // today() and now() of the program return this until unfixClock()
-void unfixClock();
 
 // A notice: warning, information or error, with OK and Cancel; the answer does not matter.
 void notice(Box kind, const QString& text);
@@ -54,10 +54,6 @@ QString saveFileName(QWidget* parent, const QString& title, const QString& filte
 // Where a print or preview goes while a script is installed: a fresh PDF path, logged in printouts().
 QString nextPrintoutPath();
 }  // namespace ui
-
-// The program's clock: the real date and time, or the fixed one of a test.
-QDate today();
-QDateTime now();
 
 // Ends the program (the main menu's close and exit, the login window's "Esci").
 void terminateApplication();

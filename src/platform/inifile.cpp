@@ -1,7 +1,7 @@
 #include "platform/inifile.h"
 
-#include "common/records.h"
-#include "common/win1252.h"
+#include "core/records.h"
+#include "core/win1252.h"
 
 #include "platform/savefile.h"
 

@@ -1,6 +1,6 @@
 #include "platform/report.h"
 
-#include "common/routines.h"
+#include "core/routines.h"
 #include "platform/dialogs.h"
 
 #include <QComboBox>

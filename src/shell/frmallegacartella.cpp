@@ -1,7 +1,7 @@
 #include "shell/frmallegacartella.h"
 
 #include "common/allegati.h"
-#include "common/routines.h"
+#include "core/routines.h"
 #include "platform/controls.h"
 #include "platform/buttons.h"
 #include "platform/dialogs.h"

@@ -1,7 +1,5 @@
 #include "shell/frmavvio.h"
 
-#include "members/frmiscritti.h"
-#include "members/frmtessera.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "shell/frmguida.h"
@@ -55,21 +53,9 @@ const std::array<TfrmAvvio::Tile, TfrmAvvio::ModuleCount>& TfrmAvvio::tiles() {
     return t;
 }
 
-// A module joins the menu by giving its getter here, in the order of the Module enum, e.g.
-// [] { return static_cast<Form*>(frmIscritti); }
+// Filled by the application layer (app/windows.cpp), which alone knows every module.
 std::array<TfrmAvvio::ModuleWindow, TfrmAvvio::ModuleCount>& TfrmAvvio::moduleWindows() {
-    static std::array<ModuleWindow, ModuleCount> windows = {
-        [] { return static_cast<Form*>(frmIscritti); },
-        [] { return static_cast<Form*>(frmTessera); },
-        nullptr,   // Scadenze: frmScadenzario
-        nullptr,   // Abbonamenti: frmMenuAbbonamenti
-        nullptr,   // Ingressi: frmMenuIngressi
-        nullptr,   // Preventivi: frmMenuPreventivi
-        nullptr,   // Ricevute: frmMenuRicevute
-        nullptr,   // Corsi: frmMenuCorsi
-        nullptr,   // Istruttori: frmIstruttori
-        nullptr,   // Allenamenti: frmMenuAllenamenti
-    };
+    static std::array<ModuleWindow, ModuleCount> windows;
     return windows;
 }
 

@@ -1,6 +1,6 @@
 #include "shell/frmcalendario.h"
 
-#include "common/routines.h"
+#include "core/routines.h"
 #include "platform/buttons.h"
 #include "platform/dialogs.h"
 #include "shell/windowkeys.h"

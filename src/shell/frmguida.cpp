@@ -1,6 +1,6 @@
 #include "shell/frmguida.h"
 
-#include "common/folder.h"
+#include "core/folder.h"
 #include "platform/controls.h"
 #include "platform/link.h"
 #include "platform/shell.h"

@@ -1,6 +1,6 @@
 #include "shell/frmlogo.h"
 
-#include "common/folder.h"
+#include "core/folder.h"
 #include "platform/controls.h"
 #include "platform/buttons.h"
 #include "platform/dialogs.h"

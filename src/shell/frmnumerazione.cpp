@@ -2,8 +2,8 @@
 
 #include "common/archive.h"
 #include "common/numerazione.h"
-#include "common/records.h"
-#include "common/routines.h"
+#include "core/records.h"
+#include "core/routines.h"
 #include "platform/controls.h"
 #include "platform/buttons.h"
 #include "platform/dialogs.h"

@@ -1,7 +1,7 @@
 #include "shell/frmpartitaiva.h"
 
 #include "common/codici.h"
-#include "common/routines.h"
+#include "core/routines.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "shell/checkdialog.h"

@@ -1,8 +1,8 @@
 #include "shell/password.h"
 
-#include "common/folder.h"
-#include "common/records.h"
-#include "common/routines.h"
+#include "core/folder.h"
+#include "core/records.h"
+#include "core/routines.h"
 #include "platform/inifile.h"
 #include "shell/crypt.h"
 #include "shell/settings.h"

@@ -1,7 +1,7 @@
 #include "shell/startup.h"
 
-#include "common/folder.h"
-#include "common/records.h"
+#include "core/folder.h"
+#include "core/records.h"
 #include "shell/helpdocument.h"
 #include "shell/password.h"
 

@@ -1,5 +1,5 @@
 #include "common/codici.h"
-#include "common/controllacodice.h"
+#include "shell/controllacodice.h"
 #include "testsupport.h"
 
 #include <QDialog>

@@ -1,5 +1,5 @@
 #include "common/export.h"
-#include "common/folder.h"
+#include "core/folder.h"
 #include "platform/controls.h"
 #include "platform/shell.h"
 #include "testsupport.h"

@@ -1,4 +1,4 @@
-#include "common/folder.h"
+#include "core/folder.h"
 #include "common/numerazione.h"
 #include "testsupport.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Members written straight into "Iscritti.pro", and the members window started, for the tests of
 // the windows that read the members file.
-#include "common/recordfile.h"
+#include "core/recordfile.h"
 #include "members/frmiscritti.h"
 #include "members/iscrittorec.h"
 #include "testsupport.h"

@@ -1,4 +1,4 @@
-#include "common/recordfile.h"
+#include "core/recordfile.h"
 #include "members/frmanteprimatessera.h"
 #include "members/frmstampatessera.h"
 #include "members/frmtessera.h"

@@ -1,4 +1,4 @@
-#include "common/routines.h"
+#include "core/routines.h"
 #include "platform/controls.h"
 #include "platform/link.h"
 #include "testsupport.h"

@@ -1,4 +1,4 @@
-#include "common/records.h"
+#include "core/records.h"
 #include "platform/inifile.h"
 #include "testsupport.h"
 

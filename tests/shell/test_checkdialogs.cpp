@@ -1,4 +1,4 @@
-#include "common/routines.h"
+#include "core/routines.h"
 #include "shell/frmcodfisc.h"
 #include "shell/frmpartitaiva.h"
 #include "testsupport.h"

@@ -1,4 +1,4 @@
-#include "common/folder.h"
+#include "core/folder.h"
 #include "platform/controls.h"
 #include "platform/shell.h"
 #include "platform/link.h"

@@ -2,7 +2,7 @@
 #include "shell/frmcambiapassword.h"
 #include "shell/frminfo.h"
 #include "shell/frmpassword.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 #include "testsupport.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // A missing file is created empty; an existing one is never truncated. The file stays locked
 // (advisory lock) from open to close, so two copies of the program on one folder never lose
 // each other's new records: an append writes at the end found under the lock.
-#include "common/records.h"
+#include "core/records.h"
 
 #include <QString>
 #include <memory>

@@ -1,4 +1,5 @@
-#include "common/routines.h"
+#include "core/routines.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 
 #include <QComboBox>

@@ -1,9 +1,7 @@
-#include "common/routines.h"
+#include "core/routines.h"
 
-#include "platform/dialogs.h"
+#include "core/clock.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <cmath>
 
 QString Trim(const QString& s) {
@@ -154,22 +152,6 @@ QString InteroNormalizzato(const QString& text, const QString& def) {
     auto v = LeggiNumero(text);
     if (!v) return def;
     return FormatoNumero(ArrotondaDecimali(*v, 0));
-}
-
-void NormalizzaImporto(QLineEdit* field, const QString& blankDefault) {
-    field->setText(ImportoNormalizzato(field->text(), blankDefault));
-}
-
-void NormalizzaIntero(QLineEdit* field, const QString& def) {
-    field->setText(InteroNormalizzato(field->text(), def));
-}
-
-void VoceValida(QComboBox* combo, const QStringList& items) {
-    if (items.contains(Trim(combo->currentText()))) return;
-    if (combo->isEditable())
-        combo->setEditText(QString());
-    else
-        combo->setCurrentIndex(-1);
 }
 
 namespace {

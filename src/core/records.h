@@ -1,8 +1,8 @@
 #pragma once
 // Fields of the fixed-length records: length-prefixed texts of capacity N and zero-terminated
 // texts of width W, in Windows-1252, packed with no gaps.
-#include "common/routines.h"
-#include "common/win1252.h"
+#include "core/routines.h"
+#include "core/win1252.h"
 
 #include <QString>
 #include <algorithm>

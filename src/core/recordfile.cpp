@@ -1,4 +1,4 @@
-#include "common/recordfile.h"
+#include "core/recordfile.h"
 
 #include <QFile>
 #include <cerrno>

@@ -1,5 +1,5 @@
 #include "common/archive.h"
-#include "common/folder.h"
+#include "core/folder.h"
 #include "platform/controls.h"
 #include "testsupport.h"
 

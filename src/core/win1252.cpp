@@ -1,4 +1,4 @@
-#include "common/win1252.h"
+#include "core/win1252.h"
 
 #include <array>
 

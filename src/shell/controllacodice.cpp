@@ -1,6 +1,6 @@
-#include "common/controllacodice.h"
+#include "shell/controllacodice.h"
 
-#include "common/routines.h"
+#include "core/routines.h"
 #include "shell/frmcodfisc.h"
 #include "shell/frmpartitaiva.h"
 

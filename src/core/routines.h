@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <optional>
 
-class QLineEdit;
-class QComboBox;
 
 // The paragraph break inside the program's messages: line feed, carriage return, line feed,
 // carriage return.
@@ -45,9 +43,6 @@ QString CompletaDecimali(const QString& s);
 
 QString ImportoNormalizzato(const QString& text, const QString& blankDefault);
 QString InteroNormalizzato(const QString& text, const QString& def);
-void NormalizzaImporto(QLineEdit* field, const QString& blankDefault = QStringLiteral("0,00"));
-void NormalizzaIntero(QLineEdit* field, const QString& def);
-void VoceValida(QComboBox* combo, const QStringList& items);
 
 // The fixed item lists of the list combos.
 const QStringList& ListaGiorni();

@@ -1,4 +1,4 @@
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include "members/frmiscritti.h"
 #include "members/frmtessera.h"
@@ -34,9 +34,27 @@ std::vector<Entry> creationOrder() {
         window(frmTessera),
     };
 }
+
+// The main menu's tiles: a getter of each module's resident window, in the order of TfrmAvvio::Module.
+// A module joins the menu by replacing its nullptr; a tile without a window stays disabled.
+void registerModules() {
+    TfrmAvvio::moduleWindows() = {
+        [] { return static_cast<Form*>(frmIscritti); },
+        [] { return static_cast<Form*>(frmTessera); },
+        nullptr,   // Scadenze: frmScadenzario
+        nullptr,   // Abbonamenti: frmMenuAbbonamenti
+        nullptr,   // Ingressi: frmMenuIngressi
+        nullptr,   // Preventivi: frmMenuPreventivi
+        nullptr,   // Ricevute: frmMenuRicevute
+        nullptr,   // Corsi: frmMenuCorsi
+        nullptr,   // Istruttori: frmIstruttori
+        nullptr,   // Allenamenti: frmMenuAllenamenti
+    };
+}
 }  // namespace
 
 void createWindows() {
+    registerModules();
     for (auto& e : creationOrder()) e.create();
     frmPassword->Show();
 }
