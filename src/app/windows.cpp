@@ -5,6 +5,8 @@
 #include "shell/frmavvio.h"
 #include "shell/frmcambiapassword.h"
 #include "shell/frmpassword.h"
+#include "subscriptions/frmingressi.h"
+#include "subscriptions/frmmenuingressi.h"
 
 #include <functional>
 #include <vector>
@@ -32,6 +34,8 @@ std::vector<Entry> creationOrder() {
         window(frmCambiaPassword),
         window(frmIscritti),
         window(frmTessera),
+        window(frmMenuIngressi),
+        window(frmIngressi),
     };
 }
 
@@ -43,7 +47,7 @@ void registerModules() {
         [] { return static_cast<Form*>(frmTessera); },
         nullptr,   // Scadenze: frmScadenzario
         nullptr,   // Abbonamenti: frmMenuAbbonamenti
-        nullptr,   // Ingressi: frmMenuIngressi
+        [] { return static_cast<Form*>(frmMenuIngressi); },
         nullptr,   // Preventivi: frmMenuPreventivi
         nullptr,   // Ricevute: frmMenuRicevute
         nullptr,   // Corsi: frmMenuCorsi
