@@ -2,6 +2,7 @@
 
 #include "subscriptions/frmanteprimaingresso.h"
 #include "subscriptions/frmstampaingressi.h"
+#include "subscriptions/frmtrovaingressi.h"
 
 #include "common/archivelayout.h"
 #include "common/mesi.h"
@@ -240,6 +241,7 @@ void TfrmIngressi::collegaComandi() {
         {impCliente, &TfrmIngressi::impClienteClick},   {impRitiro, &TfrmIngressi::impRitiroClick},
         {impOraRit, &TfrmIngressi::impOraRitClick},     {btnCodFisc, &TfrmIngressi::btnCodFiscClick},
         {cmdStampa, &TfrmIngressi::cmdStampaClick},     {cmdAnteprima, &TfrmIngressi::cmdAnteprimaClick},
+        {cmdTrova, &TfrmIngressi::cmdTrovaClick},
     };
     for (auto [b, handler] : comandi) connect(b, &QAbstractButton::clicked, this, handler);
 }
@@ -370,6 +372,12 @@ void TfrmIngressi::cmdEmailClick() {
         Trim(txtNumTessera->text()) + u" per svolgere l'attività di "_s + Trim(txtAttivita->text()) +
         u". Ringraziandola per la preferenza accordataci, le porgiamo cordiali saluti."_s;
     ComponiEmail(Trim(txtEmail->text()), u"Conferma registrazione ingresso in quorvale"_s, corpo);
+}
+
+void TfrmIngressi::cmdTrovaClick() {
+    TfrmTrovaIngressi dlg(this);
+    dlg.lblMemory->setText(u"ingressi"_s);
+    dlg.ShowModal();
 }
 
 void TfrmIngressi::cmdStampaClick() {

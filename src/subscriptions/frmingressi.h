@@ -40,6 +40,7 @@ public:
     void cmdAvantiClick();
     void cmdUltimoClick();
     void cmdEmailClick();
+    void cmdTrovaClick();
     void cmdStampaClick();
     void cmdAnteprimaClick();
     void cmdGuidaClick();
