@@ -1,5 +1,6 @@
 #include "app/windows.h"
 
+#include "deadlines/frmscadenzario.h"
 #include "members/frmiscritti.h"
 #include "members/frmtessera.h"
 #include "shell/frmavvio.h"
@@ -32,6 +33,7 @@ std::vector<Entry> creationOrder() {
         window(frmCambiaPassword),
         window(frmIscritti),
         window(frmTessera),
+        window(frmScadenzario),
     };
 }
 
@@ -41,7 +43,7 @@ void registerModules() {
     TfrmAvvio::moduleWindows() = {
         [] { return static_cast<Form*>(frmIscritti); },
         [] { return static_cast<Form*>(frmTessera); },
-        nullptr,   // Scadenze: frmScadenzario
+        [] { return static_cast<Form*>(frmScadenzario); },
         nullptr,   // Abbonamenti: frmMenuAbbonamenti
         nullptr,   // Ingressi: frmMenuIngressi
         nullptr,   // Preventivi: frmMenuPreventivi

@@ -388,34 +388,16 @@ void TfrmIscritti::creaFinestra() {
 }
 
 void TfrmIscritti::applicaStile() {
-    setStyleSheet(QStringLiteral(R"(
-        TfrmIscritti { background: #eef1f5; }
-        QFrame[ruolo="barra"] { background: #ffffff; }
-        QFrame[ruolo="separatore"] { color: #d5dbe3; margin: 6px 4px; }
-        QToolButton { font-size: 11px; color: #2b3a4a; padding: 2px 4px; border-radius: 4px; }
-        QToolButton:hover { background: #e3ecf7; }
-        QLabel[ruolo="posizione"] { font-weight: bold; font-size: 15px; color: #2a62c6;
-                                   background: #f3f6fa; border: 1px solid #cfd8e3; border-radius: 4px;
-                                   padding: 4px 8px; margin: 8px 4px; }
-        QFrame[ruolo="scheda"] { background: #ffffff; border: 1px solid #d5dbe3; border-radius: 6px; }
+    setStyleSheet(archiveStyle(QStringLiteral("TfrmIscritti")) + QStringLiteral(R"(
         QLabel[ruolo="titolo"] { background: #2a62c6; color: #ffffff; font-weight: bold; font-size: 13px;
                                  padding: 8px 14px; border-top-left-radius: 6px; border-top-right-radius: 6px; }
-        QLabel[ruolo="didascalia"] { color: #4a5a6a; font-size: 11px; background: transparent; border: none; }
         QLabel[ruolo="foto"] { background: #f3f6fa; border: 1px solid #cfd8e3; }
-        QLabel[ruolo="stato"] { background: #ffffff; border-top: 1px solid #d5dbe3; color: #3a4a5a;
-                                padding: 5px 10px; }
-        QLineEdit { background: #ffffff; border: 1px solid #c3ccd7; border-radius: 3px;
-                               padding: 3px 5px; min-height: 18px; }
         QLineEdit:read-only { background: #f6f8fb; }
-        QPushButton { background: #f3f6fa; border: 1px solid #c3ccd7; border-radius: 4px; padding: 5px 12px; }
-        QPushButton:hover { background: #e3ecf7; border-color: #8fb0d4; }
         QPushButton[ruolo="sezione"] { text-align: left; padding: 6px 10px; }
         QPushButton[ruolo="sezione"][attiva="true"] { background: #2a62c6; border-color: #2a62c6; color: #ffffff;
                                                      font-weight: bold; }
-        QCheckBox { background: transparent; spacing: 8px; }
         QCheckBox::indicator { width: 14px; height: 14px; border: 1px solid #8a97a6; border-radius: 3px;
                                background: #ffffff; }
         QCheckBox::indicator:checked { background: #2a62c6; border-color: #2a62c6; }
-
     )"));
 }

@@ -17,6 +17,9 @@ QWidget* accentLine(QWidget* parent);
 QWidget* dialogBand(QWidget* parent, const QString& title, const QString& subtitle);
 // The band of a dialog over its whole width, and under it the body; returns the body's layout.
 QVBoxLayout* bandedBody(QWidget* window, const QString& title, const QString& subtitle);
+// The look the archive windows share (command bar, cards, captions, fields, status text), with the
+// window's own background; `windowClass` is the window's class name.
+QString archiveStyle(const QString& windowClass);
 // The style sheet of the small dialogs of the shell (buttons, edits, the band).
 QString dialogStyle();
 
