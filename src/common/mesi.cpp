@@ -4,7 +4,6 @@
 #include "platform/controls.h"
 
 #include <QLabel>
-#include <algorithm>
 
 std::optional<int> NumeroMese(const QString& nome) {
     const QString t = Trim(nome);
@@ -40,8 +39,4 @@ std::function<QString(const QString& data)> DataInesistente(const QString& secon
     return [secondaRiga](const QString& data) {
         return QStringLiteral("Attenzione: la data ") + data + QStringLiteral(" non esiste.") + ACapo() + secondaRiga;
     };
-}
-
-bool AnnoValido(const QString& anno) {
-    return anno.size() == 4 && std::all_of(anno.begin(), anno.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }

@@ -36,6 +36,3 @@ SaveCheck ControlloDataComposta(const DataDaComporre& d, std::function<QString(c
                                 ui::Box kind = ui::Box::Plain);
 // "Attenzione: la data <data> non esiste." + paragraph break + the window's own second line.
 std::function<QString(const QString& data)> DataInesistente(const QString& secondaRiga);
-
-// A year that names a yearly file: exactly four ASCII digits, nothing around them.
-bool AnnoValido(const QString& anno);

@@ -222,7 +222,7 @@ void TfrmScadenzario::ControllaScadenze() {
 // The file is opened by the first command that needs it.
 void TfrmScadenzario::btnApriClick() {
     const QString anno = txtAnno->text();
-    if (!AnnoValido(anno)) {
+    if (!isFourDigitYear(anno)) {
         ui::warning(u"Attenzione: indicare l'anno solare utilizzando quattro cifre."_s);
         txtAnno->setFocus(Qt::OtherFocusReason);
         return;

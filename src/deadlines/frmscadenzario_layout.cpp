@@ -1,6 +1,7 @@
 // The controls of the deadlines window and their arrangement.
 #include "deadlines/frmscadenzario.h"
 
+#include "common/archivelayout.h"
 #include "platform/buttons.h"
 #include "platform/controls.h"
 #include "shell/look.h"
@@ -178,31 +179,13 @@ QWidget* TfrmScadenzario::creaComandi() {
     cmdEsporta = command(u"cmdEsporta"_s, u"esporta"_s, u"Esporta"_s);
     cmdGuida = command(u"cmdGuida"_s, u"guida"_s, u"Guida"_s);
     cmdEsci = command(u"cmdEsci"_s, u"chiudi"_s, u"Esci"_s);
-    lblPosizione = named(new QLabel, u"lblPosizione"_s);
-    lblPosizione->setAlignment(Qt::AlignCenter);
-    lblPosizione->setProperty("ruolo", "posizione");
-    lblPosizione->setMinimumWidth(64);
-
-    auto* bar = new QFrame;
-    bar->setProperty("ruolo", "barra");
-    auto* b = new QHBoxLayout(bar);
-    b->setContentsMargins(8, 4, 8, 4);
-    b->setSpacing(2);
-    auto separator = [] {
-        auto* f = new QFrame;
-        f->setFrameShape(QFrame::VLine);
-        f->setProperty("ruolo", "separatore");
-        return f;
-    };
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             cmdNuovo, cmdSalva, cmdDuplica, cmdTrova, separator(), cmdImporta, cmdStampa, separator(), cmdPrimo,
-             cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo, separator(), cmdDaConfermare, cmdDaEffettuare,
-             cmdEffettuate, separator(), cmdEsporta})
-        b->addWidget(w);
-    b->addStretch(1);
-    b->addWidget(cmdGuida);
-    b->addWidget(cmdEsci);
-    return bar;
+    lblPosizione = archivelayout::positionLabel();
+    using archivelayout::separator;
+    return archivelayout::commandBar({cmdNuovo, cmdSalva, cmdDuplica, cmdTrova, separator(), cmdImporta, cmdStampa,
+                                      separator(), cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo,
+                                      separator(), cmdDaConfermare, cmdDaEffettuare, cmdEffettuate, separator(),
+                                      cmdEsporta},
+                                     {cmdGuida, cmdEsci});
 }
 
 QWidget* TfrmScadenzario::creaScheda() {
@@ -279,8 +262,7 @@ QWidget* TfrmScadenzario::creaScheda() {
     v->addWidget(note);
     v->addStretch(1);
 
-    panInfo = named(new QLabel(u"Pronto per archiviare una nuova scheda..."_s), u"panInfo"_s);
-    panInfo->setProperty("ruolo", "stato");
+    panInfo = archivelayout::statusPanel(u"Pronto per archiviare una nuova scheda..."_s);
 
     panContainer = named(new QWidget, u"panContainer"_s);
     auto* pv = new QVBoxLayout(panContainer);
@@ -306,13 +288,15 @@ void TfrmScadenzario::creaFinestra() {
 }
 
 void TfrmScadenzario::applicaStile() {
-    setStyleSheet(archiveStyle(u"TfrmScadenzario"_s) + uR"(
+    setStyleSheet(archivelayout::style("TfrmScadenzario") + uR"(
         QGroupBox { font-weight: bold; color: #2a62c6; border: 1px solid #d5dbe3; border-radius: 5px;
                     margin-top: 8px; background: #fbfcfe; }
         QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }
         QLabel[ruolo="titolino"] { color: #2a62c6; font-weight: bold; font-size: 13px; background: transparent; }
         QLabel[ruolo="nota"] { color: #6a7a8a; font-size: 11px; font-style: italic; background: transparent; }
         QLabel[ruolo="anno"] { font-weight: bold; color: #1b2a41; background: transparent; }
+        QComboBox { background: #ffffff; border: 1px solid #c3ccd7; border-radius: 3px; padding: 3px 5px;
+                    min-height: 18px; }
         QPushButton:disabled { color: #9aa5b1; }
     )"_s);
 }

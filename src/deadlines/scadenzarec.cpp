@@ -2,4 +2,4 @@
 
 #include "core/folder.h"
 
-QString ScadenzeFile(const QString& anno) { return programFile(Trim(anno) + QStringLiteral(".sca")); }
+QString ScadenzeFile(const QString& anno) { return yearlyFile(Trim(anno), QStringLiteral(".sca")); }

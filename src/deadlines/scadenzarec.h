@@ -63,5 +63,6 @@ static_assert(offsetof(TScadenzaRec, Note) == 1111);
 static_assert(offsetof(TScadenzaRec, DaConfermare) == 1362);
 static_assert(offsetof(TScadenzaRec, Effettuata) == 1365);
 
-// The deadlines file of a year: the program folder + the four-digit year + ".sca".
+// The deadlines file of a year: the program folder + the four-digit year + ".sca"; empty for a
+// year that is not four digits.
 QString ScadenzeFile(const QString& anno);

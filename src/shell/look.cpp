@@ -1,5 +1,7 @@
 #include "shell/look.h"
 
+#include "common/archivelayout.h"
+
 #include "platform/buttons.h"
 #include "platform/link.h"
 
@@ -17,16 +19,6 @@ QLabel* picture(QWidget* parent, const QString& name, const QString& icon, int s
     QIcon i(icon);
     if (!i.isNull()) l->setPixmap(i.pixmap(QSize(size, size), l->devicePixelRatioF()));
     return l;
-}
-
-QWidget* accentLine(QWidget* parent) {
-    auto* line = new QWidget(parent);
-    line->setObjectName(QStringLiteral("accent"));
-    line->setAttribute(Qt::WA_StyledBackground);
-    line->setFixedHeight(4);
-    line->setStyleSheet(QStringLiteral(
-        "QWidget#accent { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #2f6fde, stop:1 #6d4de6); }"));
-    return line;
 }
 
 QWidget* dialogBand(QWidget* parent, const QString& title, const QString& subtitle) {
@@ -63,27 +55,6 @@ QVBoxLayout* bandedBody(QWidget* window, const QString& title, const QString& su
     body->setContentsMargins(20, 12, 20, 16);
     layout->addLayout(body, 1);
     return body;
-}
-
-QString archiveStyle(const QString& windowClass) {
-    return windowClass + QStringLiteral(R"( { background: #eef1f5; }
-        QFrame[ruolo="barra"] { background: #ffffff; }
-        QFrame[ruolo="separatore"] { color: #d5dbe3; margin: 6px 4px; }
-        QToolButton { font-size: 11px; color: #2b3a4a; padding: 2px 4px; border-radius: 4px; }
-        QToolButton:hover { background: #e3ecf7; }
-        QLabel[ruolo="posizione"] { font-weight: bold; font-size: 15px; color: #2a62c6;
-                                   background: #f3f6fa; border: 1px solid #cfd8e3; border-radius: 4px;
-                                   padding: 4px 8px; margin: 8px 4px; }
-        QFrame[ruolo="scheda"] { background: #ffffff; border: 1px solid #d5dbe3; border-radius: 6px; }
-        QLabel[ruolo="didascalia"] { color: #4a5a6a; font-size: 11px; background: transparent; border: none; }
-        QLabel[ruolo="stato"] { background: #ffffff; border-top: 1px solid #d5dbe3; color: #3a4a5a;
-                                padding: 5px 10px; }
-        QLineEdit, QComboBox { background: #ffffff; border: 1px solid #c3ccd7; border-radius: 3px;
-                               padding: 3px 5px; min-height: 18px; }
-        QPushButton { background: #f3f6fa; border: 1px solid #c3ccd7; border-radius: 4px; padding: 5px 12px; }
-        QPushButton:hover { background: #e3ecf7; border-color: #8fb0d4; }
-        QCheckBox { background: transparent; spacing: 8px; }
-    )");
 }
 
 QString dialogStyle() {

@@ -83,9 +83,3 @@ TEST_F(DateChecks, ADateThatDoesNotExistIsNamedInAPlainMessage) {
         }
     }
 }
-
-TEST(Mesi, AYearIsExactlyFourAsciiDigits) {
-    for (const char* ok : {"2024", "0000", "1999"}) EXPECT_TRUE(AnnoValido(QString::fromUtf8(ok))) << ok;
-    for (const char* no : {" 202", "202 ", "ab12", "20245", "", "2O24", "２０２４", "-202", "20.4"})
-        EXPECT_FALSE(AnnoValido(QString::fromUtf8(no))) << no;
-}
