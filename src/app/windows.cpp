@@ -1,5 +1,6 @@
 #include "app/windows.h"
 
+#include "deadlines/frmscadenzario.h"
 #include "members/frmiscritti.h"
 #include "members/frmtessera.h"
 #include "shell/frmavvio.h"
@@ -34,6 +35,7 @@ std::vector<Entry> creationOrder() {
         window(frmCambiaPassword),
         window(frmIscritti),
         window(frmTessera),
+        window(frmScadenzario),
         window(frmMenuIngressi),
         window(frmIngressi),
     };
@@ -45,7 +47,7 @@ void registerModules() {
     TfrmAvvio::moduleWindows() = {
         [] { return static_cast<Form*>(frmIscritti); },
         [] { return static_cast<Form*>(frmTessera); },
-        nullptr,   // Scadenze: frmScadenzario
+        [] { return static_cast<Form*>(frmScadenzario); },
         nullptr,   // Abbonamenti: frmMenuAbbonamenti
         [] { return static_cast<Form*>(frmMenuIngressi); },
         nullptr,   // Preventivi: frmMenuPreventivi

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace {
 // Memos show one line break where the file holds carriage return and line feed.
@@ -204,6 +205,7 @@ bool ArchiveEngine::save(const std::vector<SaveCheck>& checks) {
 
 void ArchiveEngine::clear() {
     for (const auto& b : bindings_) {
+        if (std::find(keepOnClear.begin(), keepOnClear.end(), b.control) != keepOnClear.end()) continue;
         if (b.kind == FieldBinding::Kind::Flag)
             static_cast<QCheckBox*>(b.control)->setChecked(false);
         else

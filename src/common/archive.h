@@ -82,6 +82,8 @@ public:
     std::function<void()> afterShow;
     std::function<void()> afterSave;
     QWidget* firstField = nullptr;
+    // Bound controls that a new record leaves as they are (labels a window fills itself).
+    std::vector<QWidget*> keepOnClear;
 
     void first();
     void previous();

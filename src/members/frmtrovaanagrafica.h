@@ -1,21 +1,16 @@
 #pragma once
-#include "common/listwindow.h"
+#include "common/searchwindow.h"
 
-#include <array>
-
-class QLabel;
 class QLineEdit;
-class QPushButton;
 struct TIscrittoRec;
 
 // The member picker: filters over the members file, the list of the members found, and the copy
 // of the double-clicked member into the window named by the key in lblMemory.
-class TfrmTrovaAnagrafica : public ListWindowOf<TfrmTrovaAnagrafica> {
+class TfrmTrovaAnagrafica : public SearchWindowOf<TfrmTrovaAnagrafica> {
     Q_OBJECT
 public:
     explicit TfrmTrovaAnagrafica(QWidget* owner = nullptr);
 
-    QWidget* panAvvio;
     QLineEdit* txtTesserato;
     QLineEdit* txtAttivita;
     QLineEdit* txtNumTessera;
@@ -26,29 +21,9 @@ public:
     QLineEdit* txtCodFisc;
     QLineEdit* txtPagamenti;
     QLineEdit* txtNote;
-    QPushButton* btnCerca;
-    QPushButton* btnAnnulla;
-    QLabel* lblConta;
-    QLabel* lblAttendere;
-    QLabel* lblMemory;
-    QLabel* lblTrovate;
 
-    void btnCercaMouseDown();
-    void btnCercaClick();
-    void btnAnnullaClick() { Close(); }
     void lstRecordsDblClick() override;
 
 protected:
-    void FormShow() override;
-    void FormClose() override;
-
-private:
-    struct Filter {
-        QLineEdit* edit;
-        QString (*field)(const TIscrittoRec&);
-    };
-    QWidget* makeFilterPanel();
-    void placeResultPanel();
-    bool matches(const TIscrittoRec& r, const std::vector<std::pair<const Filter*, QString>>& given) const;
-    std::array<Filter, 10> filters_;
+    void scan(const std::vector<GivenFilter>& given) override;
 };

@@ -217,12 +217,7 @@ namespace {
 // No item is selected when the combo takes the focus; the text stays.
 void unselectOnFocus(QComboBox* combo) {
     onEvent(combo, [combo](QEvent* e) {
-        if (e->type() == QEvent::FocusIn) {
-            const QSignalBlocker block(combo);
-            QString text = combo->currentText();
-            combo->setCurrentIndex(-1);
-            combo->setEditText(text);
-        }
+        if (e->type() == QEvent::FocusIn) deselectKeepingText(combo);
         return false;
     });
 }
@@ -237,6 +232,13 @@ void makeProvinceCombo(QComboBox* combo) {
     combo->setEditText(QString());
     unselectOnFocus(combo);
     makeCodeField(combo->lineEdit());
+}
+
+void deselectKeepingText(QComboBox* combo) {
+    const QSignalBlocker block(combo);
+    const QString text = combo->currentText();
+    combo->setCurrentIndex(-1);
+    if (combo->isEditable()) combo->setEditText(text);
 }
 
 void makeListCombo(QComboBox* combo, const QStringList& items, ComboKeys keys) {

@@ -60,6 +60,8 @@ enum class ComboKeys {
     ChooseOnly,  // only Enter: the text comes from the drop-down list
     Editing      // Enter, Left, Right; Backspace and Delete empty the combo
 };
+// No item selected, the text kept as it is.
+void deselectKeepingText(QComboBox* combo);
 // A day, month, hour or minute combo: its items, its keys and the check on leaving.
 void makeListCombo(QComboBox* combo, const QStringList& items, ComboKeys keys);
 
