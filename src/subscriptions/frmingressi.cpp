@@ -70,7 +70,7 @@ TfrmIngressi::TfrmIngressi(QWidget* owner) : Form(owner, u"frmIngressi"_s) {
     setWindowTitle(u" Gestione Quorvale Pro 3.0 - Archivio ingressi"_s);
     resize(1016, 713);
     creaFinestra();
-    setStyleSheet(style("TfrmIngressi"));
+    setStyleSheet(archivelayout::style("TfrmIngressi"));
     dichiaraArchivio();
     collegaCampi();
     collegaComandi();
@@ -262,7 +262,7 @@ void TfrmIngressi::impostaSuggerimenti() {
         {cmdRiepGiornaliero, u"Visualizza il riepilogo giornaliero degli ingressi."_s},
         {cmdRiepMensile, u"Visualizza il riepilogo mensile degli ingressi."_s},
         {cmdRiepAnnuale, u"Visualizza il riepilogo annuale degli ingressi."_s},
-        {cmdGuida, u"Visualizza la pagina della guida sensibile al contesto."_s},
+        {cmdGuida, helpHint},
         {cmdEsci, u"Esci da questa schermata di lavoro."_s},
         {cmdEmail, u"Invia all'Iscritto una e-mail di conferma registrazione dell'ingresso in quorvale."_s},
         {impCliente, u"Importa i dati dall'archivio degli Iscritti."_s},

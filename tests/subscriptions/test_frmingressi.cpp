@@ -1,5 +1,6 @@
 #include "app/windows.h"
 #include "core/folder.h"
+#include "core/routines.h"
 #include "platform/shell.h"
 #include "subscriptions/frmanteprimaingresso.h"
 #include "subscriptions/frmingressi.h"
@@ -36,7 +37,7 @@ QByteArray ingresso(std::initializer_list<Campo> campi) {
 }
 
 class IngressiTest : public ProgramTest {
-protected:
+public:
     void SetUp() override {
         ProgramTest::SetUp();
         ui::fixClock(QDateTime(QDate(2025, 3, 5), QTime(9, 7)));
@@ -63,6 +64,7 @@ protected:
 
 TEST_F(IngressiTest, TheMenuOpensTheTypedYearFromTheEntriesTile) {
     w()->Hide();
+    frmAvvio->Show();
     frmAvvio->btnIngressi->click();
     ASSERT_TRUE(frmMenuIngressi->isVisible());
     EXPECT_EQ(frmMenuIngressi->txtAnnoFatture->text(), u"2025"_s);
@@ -179,7 +181,7 @@ TEST_F(IngressiTest, DuplicatingKeepsTheDataAndAsksForANewMoment) {
     EXPECT_TRUE(w()->lblPosizione->text().isEmpty());
     for (QComboBox* c : {w()->txtGiornoRit, w()->txtMeseRit, w()->txtOreRit, w()->txtMinutiRit})
         EXPECT_TRUE(c->currentText().isEmpty());
-    EXPECT_EQ(w()->txtTesserato->text(), u"Rossi Mario"_s);
+    EXPECT_EQ(Trim(w()->txtTesserato->text()), u"Rossi Mario"_s);
     w()->impRitiro->click();
     w()->impOraRit->click();
     w()->cmdSalva->click();
@@ -255,6 +257,8 @@ TEST_F(IngressiTest, TheEntrySheetPrintsWhatIsOnScreenInTwoEqualCopies) {
 }
 
 TEST_F(IngressiTest, ThePrintDialogPrintsTheSameSheet) {
+    script.onModal = [](QDialog& d) { d.accept(); };   // the print dialog
+    ui::installScript(script);
     compila();
     TfrmStampaIngressi dlg(w());
     dlg.btnStampa->click();

@@ -85,16 +85,16 @@ TEST_F(TrovaIngressiTest, TheLineAndTheLoadOfTheRecordKeptWithIt) {
     TIngressoRec b = a;
     b.Note.setText(u"seconda"_s);   // not on the line: both lines are equal
     archivio({a, b});
-    TfrmTrovaIngressi dlg(frmIngressi);
-    dlg.lblMemory->setText(u"ingressi"_s);
-    const QStringList righe = cerca(dlg, {});
-    ASSERT_EQ(righe.size(), 2);
-    EXPECT_EQ(righe[0], u"Data: 05/03/2024  Ora: 09:07  Nuoto" + QString(35, u' ') + u"  Rossi Mario" +
-                            QString(19, u' ') + u"  CF: RSSMRA80E02D704X  Tel. 333 1234567");
-    EXPECT_EQ(righe[0], righe[1]);
-    for (int row : {0, 1}) {
+    for (int row : {0, 1}) {   // the dialog closes after a load: one opening each
+        TfrmTrovaIngressi dlg(frmIngressi);
+        dlg.lblMemory->setText(u"ingressi"_s);
+        const QStringList righe = cerca(dlg, {});
+        ASSERT_EQ(righe.size(), 2);
+        EXPECT_EQ(righe[0], u"Data: 05/03/2024  Ora: 09:07  Nuoto"_s + QString(35, u' ') + u"  Rossi Mario"_s +
+                                QString(19, u' ') + u"  CF: RSSMRA80E02D704X  Tel. 333 1234567"_s);
+        EXPECT_EQ(righe[0], righe[1]);
         dlg.lstRecords->setCurrentRow(row);
-        const qint64 record = dlg.selectedRecord();
+        const qint64 record = dlg.recordOf(row);
         dlg.lstRecordsDblClick();
         EXPECT_EQ(frmIngressi->lblPosizione->text(), QString::number(record + 1));
         EXPECT_EQ(frmIngressi->txtNote->text(), record == 1 ? u"seconda"_s : QString());
