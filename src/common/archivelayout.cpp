@@ -2,13 +2,26 @@
 
 #include "platform/controls.h"
 
-#include <QBoxLayout>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
+
+QWidget* accentLine(QWidget* parent) {
+    auto* line = new QWidget(parent);
+    line->setObjectName(QStringLiteral("accent"));
+    line->setAttribute(Qt::WA_StyledBackground);
+    line->setFixedHeight(4);
+    line->setStyleSheet(QStringLiteral(
+        "QWidget#accent { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #2f6fde, stop:1 #6d4de6); }"));
+    return line;
+}
 
 namespace archivelayout {
 
@@ -18,17 +31,29 @@ QLineEdit* edit(const char* name) {
     return e;
 }
 
-QComboBox* provinceCombo(const char* name) {
+QComboBox* combo(const char* name) {
     auto* c = new QComboBox;
     c->setObjectName(QLatin1String(name));
+    return c;
+}
+
+QComboBox* provinceCombo(const char* name) {
+    QComboBox* c = combo(name);
     makeProvinceCombo(c);
     return c;
 }
 
-QToolButton* icon(const char* name, const QString& svg) {
+QToolButton* fieldIcon(const char* name, const QString& svg) {
     QToolButton* b = makeCommand(nullptr, QLatin1String(name), QStringLiteral(":/icons/%1.svg").arg(svg));
     b->setIconSize(QSize(22, 22));
     b->setFixedSize(30, 30);
+    return b;
+}
+
+QPushButton* button(const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption);
+    b->setObjectName(QLatin1String(name));
+    b->setCursor(Qt::PointingHandCursor);
     return b;
 }
 
@@ -44,6 +69,13 @@ QLabel* positionLabel() {
     l->setProperty("ruolo", "posizione");
     l->setMinimumWidth(64);
     return l;
+}
+
+QFrame* separator() {
+    auto* f = new QFrame;
+    f->setFrameShape(QFrame::VLine);
+    f->setProperty("ruolo", "separatore");
+    return f;
 }
 
 QWidget* captioned(const QString& caption, QWidget* field, std::initializer_list<QWidget*> beside) {
@@ -81,6 +113,13 @@ QGridLayout* grid(std::initializer_list<std::initializer_list<Cell>> rows) {
     return g;
 }
 
+QFrame* card(QLayout* body) {
+    auto* c = new QFrame;
+    c->setProperty("ruolo", "scheda");
+    c->setLayout(body);
+    return c;
+}
+
 QWidget* sectionPanel(QWidget*& panel, QLabel*& title, const char* panelName, const char* titleName,
                       const QString& titleText, QLayout* body) {
     panel = new QWidget;
@@ -92,18 +131,8 @@ QWidget* sectionPanel(QWidget*& panel, QLabel*& title, const char* panelName, co
     title->setObjectName(QLatin1String(titleName));
     title->setProperty("ruolo", "titolo");
     v->addWidget(title);
-    auto* card = new QFrame;
-    card->setProperty("ruolo", "scheda");
-    card->setLayout(body);
-    v->addWidget(card, 1);
+    v->addWidget(card(body), 1);
     return panel;
-}
-
-QFrame* separator() {
-    auto* f = new QFrame;
-    f->setFrameShape(QFrame::VLine);
-    f->setProperty("ruolo", "separatore");
-    return f;
 }
 
 QFrame* commandBar(std::initializer_list<QWidget*> left, std::initializer_list<QWidget*> right) {
@@ -118,15 +147,26 @@ QFrame* commandBar(std::initializer_list<QWidget*> left, std::initializer_list<Q
     return bar;
 }
 
-QLabel* statusText(const QString& designText) {
-    auto* l = new QLabel(designText);
+QLabel* statusPanel(const QString& text) {
+    auto* l = new QLabel(text);
     l->setObjectName(QStringLiteral("panInfo"));
     l->setProperty("ruolo", "stato");
     return l;
 }
 
-QString archiveStyle(const char* windowClass) {
-    return QLatin1String(windowClass) + QStringLiteral(R"( { background: #eef1f5; }
+void frame(QWidget* window, QFrame* bar, QLayout* body, QLabel* panInfo) {
+    auto* v = new QVBoxLayout(window);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    v->addWidget(bar);
+    v->addWidget(accentLine(window));
+    v->addLayout(body, 1);
+    v->addWidget(panInfo);
+}
+
+QString style(const char* windowClass) {
+    return QStringLiteral(R"(
+        %1 { background: #eef1f5; }
         QFrame[ruolo="barra"] { background: #ffffff; }
         QFrame[ruolo="separatore"] { color: #d5dbe3; margin: 6px 4px; }
         QToolButton { font-size: 11px; color: #2b3a4a; padding: 2px 4px; border-radius: 4px; }
@@ -138,18 +178,25 @@ QString archiveStyle(const char* windowClass) {
         QLabel[ruolo="titolo"] { background: #2a62c6; color: #ffffff; font-weight: bold; font-size: 13px;
                                  padding: 8px 14px; border-top-left-radius: 6px; border-top-right-radius: 6px; }
         QLabel[ruolo="didascalia"] { color: #4a5a6a; font-size: 11px; background: transparent; border: none; }
+        QLabel[ruolo="valore"] { color: #2a62c6; font-weight: bold; font-size: 13px; background: transparent;
+                                 border: none; }
+        QLabel[ruolo="foto"] { background: #f3f6fa; border: 1px solid #cfd8e3; }
         QLabel[ruolo="stato"] { background: #ffffff; border-top: 1px solid #d5dbe3; color: #3a4a5a;
                                 padding: 5px 10px; }
         QLineEdit { background: #ffffff; border: 1px solid #c3ccd7; border-radius: 3px;
-                               padding: 3px 5px; min-height: 18px; }
+                    padding: 3px 5px; min-height: 18px; }
         QLineEdit:read-only { background: #f6f8fb; }
         QPushButton { background: #f3f6fa; border: 1px solid #c3ccd7; border-radius: 4px; padding: 5px 12px; }
         QPushButton:hover { background: #e3ecf7; border-color: #8fb0d4; }
+        QPushButton[ruolo="sezione"] { text-align: left; padding: 6px 10px; }
+        QPushButton[ruolo="sezione"][attiva="true"] { background: #2a62c6; border-color: #2a62c6; color: #ffffff;
+                                                     font-weight: bold; }
         QCheckBox { background: transparent; spacing: 8px; }
         QCheckBox::indicator { width: 14px; height: 14px; border: 1px solid #8a97a6; border-radius: 3px;
                                background: #ffffff; }
         QCheckBox::indicator:checked { background: #2a62c6; border-color: #2a62c6; }
-    )");
+    )")
+        .arg(QLatin1String(windowClass));
 }
 
 }  // namespace archivelayout

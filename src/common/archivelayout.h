@@ -1,6 +1,8 @@
 #pragma once
-// The look of the archive windows: a command bar, section cards with a title band, fields with
-// their captions above them on a grid of twelve equal columns, and the status text at the bottom.
+// The look and arrangement every archive window shares: the command bar over the window, the accent
+// line, cards of captioned fields laid on a grid of twelve columns, section panels with their title
+// band, and the status text at the foot. A window names its own controls and rows; the kit builds
+// them the same way everywhere.
 #include <QString>
 #include <initializer_list>
 #include <utility>
@@ -11,31 +13,51 @@ class QGridLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
+class QPushButton;
 class QToolButton;
 class QWidget;
 
+// The thin coloured line of the program under a title band or a command bar.
+QWidget* accentLine(QWidget* parent);
+
 namespace archivelayout {
+
 QLineEdit* edit(const char* name);
-// A province combo edit (makeProvinceCombo).
+QComboBox* combo(const char* name);
 QComboBox* provinceCombo(const char* name);
-// A small clickable icon beside a field.
-QToolButton* icon(const char* name, const QString& svg);
-// A command of the command bar, with its caption under the icon.
+// A small icon beside a field (a check, a picker, a calendar).
+QToolButton* fieldIcon(const char* name, const QString& svg);
+// A push button of a panel, with the pointing-hand cursor.
+QPushButton* button(const char* name, const QString& caption);
+// A command of the bar: its SVG icon with the caption under it.
 QToolButton* command(const char* name, const char* svg, const char* caption);
-// The bold record number between the navigation commands.
+// The record number between the navigation commands.
 QLabel* positionLabel();
+// A thin vertical line between groups of commands.
+QFrame* separator();
+
 // A field with its caption above it and, optionally, the icons or buttons that work on it.
 QWidget* captioned(const QString& caption, QWidget* field, std::initializer_list<QWidget*> beside = {});
-// Each field spans the columns given beside it, so that the fields of different rows line up.
+
+// The fields of a card on a grid of twelve equal columns; each field spans the columns given beside
+// it, so that the fields of different rows line up.
 using Cell = std::pair<QWidget*, int>;
 QGridLayout* grid(std::initializer_list<std::initializer_list<Cell>> rows);
-// A section: its title band above a card holding the body.
+
+// A section panel: its title band above a card holding the body.
 QWidget* sectionPanel(QWidget*& panel, QLabel*& title, const char* panelName, const char* titleName,
                       const QString& titleText, QLayout* body);
-QFrame* separator();
-// The command bar: the commands from the left, then a stretch, then the ones kept at the right end.
+// A card without a title band.
+QFrame* card(QLayout* body);
+
+// The command bar: the commands from the left, then `right` at the right end.
 QFrame* commandBar(std::initializer_list<QWidget*> left, std::initializer_list<QWidget*> right);
-QLabel* statusText(const QString& designText);
+// The status text at the foot of the window, with its first text.
+QLabel* statusPanel(const QString& text);
+// Lays the bar, the accent line, the body and the status text over the whole window.
+void frame(QWidget* window, QFrame* bar, QLayout* body, QLabel* panInfo);
+
 // The style sheet of an archive window whose class is `windowClass`.
-QString archiveStyle(const char* windowClass);
+QString style(const char* windowClass);
+
 }  // namespace archivelayout

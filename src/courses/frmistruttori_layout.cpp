@@ -1,7 +1,6 @@
 // The controls of the instructors window and their arrangement.
 #include "common/archivelayout.h"
 #include "courses/frmistruttori.h"
-#include "shell/look.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -60,11 +59,11 @@ QWidget* TfrmIstruttori::creaSezioneAnagrafica() {
     txtProdotti = edit("txtProdotti");
     txtPagamento = edit("txtPagamento");
     txtNote = edit("txtNote");
-    btnCodFisc = icon("btnCodFisc", QStringLiteral("codfisc"));
-    btnIva = icon("btnIva", QStringLiteral("partitaiva"));
-    btnEmail = icon("btnEmail", QStringLiteral("email"));
-    btnIban = icon("btnIban", QStringLiteral("iban"));
-    btnCarta = icon("btnCarta", QStringLiteral("carta"));
+    btnCodFisc = fieldIcon("btnCodFisc", QStringLiteral("codfisc"));
+    btnIva = fieldIcon("btnIva", QStringLiteral("partitaiva"));
+    btnEmail = fieldIcon("btnEmail", QStringLiteral("email"));
+    btnIban = fieldIcon("btnIban", QStringLiteral("iban"));
+    btnCarta = fieldIcon("btnCarta", QStringLiteral("carta"));
 
     QWidget* panel;
     QLabel* title;
@@ -164,15 +163,11 @@ void TfrmIstruttori::creaFinestra() {
     middle->setContentsMargins(10, 10, 10, 6);
     middle->addWidget(panRecord);
 
-    panInfo = statusText(QStringLiteral("Pronto per salvare una nuova scheda..."));
-
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
-    v->addWidget(bar);
-    v->addWidget(accentLine(this));
-    v->addWidget(panContainer, 1);
-    v->addWidget(panInfo);
+    panInfo = statusPanel(QStringLiteral("Pronto per salvare una nuova scheda..."));
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->addWidget(panContainer);
+    frame(this, bar, body, panInfo);
 
     lblFile01 = hiddenLabel(QStringLiteral("lblFile01"));
     lblFile02 = hiddenLabel(QStringLiteral("lblFile02"));
@@ -180,5 +175,5 @@ void TfrmIstruttori::creaFinestra() {
     lblDesc01 = hiddenLabel(QStringLiteral("lblDesc01"));
     lblDesc02 = hiddenLabel(QStringLiteral("lblDesc02"));
     lblDesc03 = hiddenLabel(QStringLiteral("lblDesc03"));
-    setStyleSheet(archiveStyle("TfrmIstruttori"));
+    setStyleSheet(archivelayout::style("TfrmIstruttori"));
 }

@@ -1,10 +1,8 @@
 // The controls of the members window and their arrangement.
 #include "members/frmiscritti.h"
 
-#include "common/archivelayout.h"
-
 #include "platform/controls.h"
-#include "shell/look.h"
+#include "common/archivelayout.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -20,29 +18,25 @@
 using namespace archivelayout;
 
 namespace {
-QPushButton* button(const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption);
-    b->setObjectName(QLatin1String(name));
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
+QToolButton* icon(const char* name, const QString& svg) { return fieldIcon(name, svg); }
 }  // namespace
 
 void TfrmIscritti::creaComandi() {
-    cmdNuovo = command("cmdNuovo", "nuovo", "Nuovo");
-    cmdSalva = command("cmdSalva", "salva", "Salva");
-    cmdTrova = command("cmdTrova", "trova", "Trova");
-    cmdFile = command("cmdFile", "allegati", "Allegati");
-    cmdAnteprima = command("cmdAnteprima", "anteprima", "Anteprima");
-    cmdStampa = command("cmdStampa", "stampa", "Stampa");
-    cmdPrimo = command("cmdPrimo", "primo", "Primo");
-    cmdIndietro = command("cmdIndietro", "indietro", "Indietro");
-    cmdAvanti = command("cmdAvanti", "avanti", "Avanti");
-    cmdUltimo = command("cmdUltimo", "ultimo", "Ultimo");
-    cmdScadenze = command("cmdScadenze", "rinnovi", "Rinnovi");
-    cmdEsporta = command("cmdEsporta", "esporta", "Esporta");
-    cmdGuida = command("cmdGuida", "guida", "Guida");
-    cmdEsci = command("cmdEsci", "chiudi", "Esci");
+    auto cmd = command;
+    cmdNuovo = cmd("cmdNuovo", "nuovo", "Nuovo");
+    cmdSalva = cmd("cmdSalva", "salva", "Salva");
+    cmdTrova = cmd("cmdTrova", "trova", "Trova");
+    cmdFile = cmd("cmdFile", "allegati", "Allegati");
+    cmdAnteprima = cmd("cmdAnteprima", "anteprima", "Anteprima");
+    cmdStampa = cmd("cmdStampa", "stampa", "Stampa");
+    cmdPrimo = cmd("cmdPrimo", "primo", "Primo");
+    cmdIndietro = cmd("cmdIndietro", "indietro", "Indietro");
+    cmdAvanti = cmd("cmdAvanti", "avanti", "Avanti");
+    cmdUltimo = cmd("cmdUltimo", "ultimo", "Ultimo");
+    cmdScadenze = cmd("cmdScadenze", "rinnovi", "Rinnovi");
+    cmdEsporta = cmd("cmdEsporta", "esporta", "Esporta");
+    cmdGuida = cmd("cmdGuida", "guida", "Guida");
+    cmdEsci = cmd("cmdEsci", "chiudi", "Esci");
     lblPosizione = positionLabel();
 }
 
@@ -253,9 +247,9 @@ QWidget* TfrmIscritti::creaRiepilogo(const Riepilogo& r) {
 
 void TfrmIscritti::creaFinestra() {
     creaComandi();
-    QFrame* bar = commandBar({cmdNuovo, cmdSalva, cmdTrova, separator(), cmdFile, separator(), cmdAnteprima, cmdStampa,
-                              separator(), cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo, separator(),
-                              cmdScadenze, separator(), cmdEsporta},
+    QFrame* bar = commandBar({cmdNuovo, cmdSalva, cmdTrova, separator(), cmdFile, separator(), cmdAnteprima,
+                              cmdStampa, separator(), cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo,
+                              separator(), cmdScadenze, separator(), cmdEsporta},
                              {cmdGuida, cmdEsci});
 
     pannelli_ = new QStackedWidget;
@@ -269,15 +263,8 @@ void TfrmIscritti::creaFinestra() {
     middle->addWidget(creaColonnaSinistra());
     middle->addWidget(pannelli_, 1);
 
-    panInfo = statusText(QStringLiteral("Pronto per archiviare una nuova scheda..."));
-
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
-    v->addWidget(bar);
-    v->addWidget(accentLine(this));
-    v->addLayout(middle, 1);
-    v->addWidget(panInfo);
+    panInfo = statusPanel(QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    frame(this, bar, middle, panInfo);
 
     lblFile01 = hiddenLabel(QStringLiteral("lblFile01"));
     lblFile02 = hiddenLabel(QStringLiteral("lblFile02"));
@@ -287,11 +274,4 @@ void TfrmIscritti::creaFinestra() {
     lblDesc03 = hiddenLabel(QStringLiteral("lblDesc03"));
 }
 
-void TfrmIscritti::applicaStile() {
-    setStyleSheet(archiveStyle("TfrmIscritti") + QStringLiteral(R"(
-        QLabel[ruolo="foto"] { background: #f3f6fa; border: 1px solid #cfd8e3; }
-        QPushButton[ruolo="sezione"] { text-align: left; padding: 6px 10px; }
-        QPushButton[ruolo="sezione"][attiva="true"] { background: #2a62c6; border-color: #2a62c6; color: #ffffff;
-                                                     font-weight: bold; }
-    )"));
-}
+void TfrmIscritti::applicaStile() { setStyleSheet(archivelayout::style("TfrmIscritti")); }
