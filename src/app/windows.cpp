@@ -1,5 +1,6 @@
 #include "app/windows.h"
 
+#include "courses/frmistruttori.h"
 #include "deadlines/frmscadenzario.h"
 #include "members/frmiscritti.h"
 #include "members/frmtessera.h"
@@ -38,6 +39,7 @@ std::vector<Entry> creationOrder() {
         window(frmScadenzario),
         window(frmMenuIngressi),
         window(frmIngressi),
+        window(frmIstruttori),
     };
 }
 
@@ -53,7 +55,7 @@ void registerModules() {
         nullptr,   // Preventivi: frmMenuPreventivi
         nullptr,   // Ricevute: frmMenuRicevute
         nullptr,   // Corsi: frmMenuCorsi
-        nullptr,   // Istruttori: frmIstruttori
+        [] { return static_cast<Form*>(frmIstruttori); },
         nullptr,   // Allenamenti: frmMenuAllenamenti
     };
 }
