@@ -2,6 +2,7 @@
 
 #include "members/frmiscritti.h"
 #include "members/frmtessera.h"
+#include "sales/frmpreventivi.h"
 #include "shell/frmavvio.h"
 #include "shell/frmcambiapassword.h"
 #include "shell/frmpassword.h"
@@ -32,6 +33,7 @@ std::vector<Entry> creationOrder() {
         window(frmCambiaPassword),
         window(frmIscritti),
         window(frmTessera),
+        window(frmPreventivi),
     };
 }
 
