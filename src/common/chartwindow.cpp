@@ -68,6 +68,7 @@ QWidget* ChartWindow::startPanel() {
     txtAnno->setFixedWidth(70);
     FiltroCifre(txtAnno);
     lblApri = textLabel(box, QStringLiteral("lblApri"), QStringLiteral("Indicare l'anno solare e premere Apri."));
+    lblApri->setWordWrap(false);
     btnApri = makeButton(box, QStringLiteral("btnApri"), QStringLiteral("Apri"));
     setEnterNext(txtAnno, btnApri);
     imgGuida = makeCommand(box, QStringLiteral("imgGuida"), QStringLiteral(":/icons/guida.svg"));

@@ -174,19 +174,6 @@ void styleLegendTitle(QChart& c) {
     markers.front()->setFont(f);
 }
 
-void build(QChart& c, const Content& k) {
-    c.removeAllSeries();
-    for (QAbstractAxis* a : c.axes()) {
-        c.removeAxis(a);
-        delete a;
-    }
-    c.setTitle(k.title);
-    if (k.kind == Kind::Bars) addBars(c, k);
-    else addPie(c, k);
-    styleLegendTitle(c);
-    setFoot(c, k.foot);
-}
-
 void setUp(QChart& c) {
     c.setAnimationOptions(QChart::NoAnimation);
     c.setTitleFont(verdanaBold(13));
@@ -199,22 +186,29 @@ void setUp(QChart& c) {
     c.legend()->setShowToolTips(false);
 }
 
+void build(QChart& c, const Content& k) {
+    c.setTitle(k.title);
+    if (k.kind == Kind::Bars) addBars(c, k);
+    else addPie(c, k);
+    styleLegendTitle(c);
+    setFoot(c, k.foot);
+}
+
 }  // namespace
 
 Chart::Chart(QWidget* parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
-    setUp(*chart());
     redraw();
 }
 
 void Chart::setTitle(const QString& text) {
     content_.title = text;
-    chart()->setTitle(text);
+    redraw();
 }
 
 void Chart::setFoot(const QString& text) {
     content_.foot = text;
-    chart::setFoot(*chart(), text);
+    redraw();
 }
 
 void Chart::setLegendTitle(const QString& text) {
@@ -243,7 +237,15 @@ void Chart::setKind(Kind kind) {
     redraw();
 }
 
-void Chart::redraw() { build(*chart(), content_); }
+// A chart made anew each time leaves nothing of the previous kind or points behind.
+void Chart::redraw() {
+    auto* fresh = new QChart;
+    setUp(*fresh);
+    build(*fresh, content_);
+    QChart* previous = chart();
+    setChart(fresh);
+    delete previous;
+}
 
 void Chart::paint(QPainter& painter, const QRectF& target) const {
     // Laid out at a screen-like size of the target's shape, then scaled onto it.
