@@ -1,5 +1,6 @@
 #include "app/windows.h"
 
+#include "courses/frmistruttori.h"
 #include "members/frmiscritti.h"
 #include "members/frmtessera.h"
 #include "sales/frmpreventivi.h"
@@ -34,6 +35,7 @@ std::vector<Entry> creationOrder() {
         window(frmIscritti),
         window(frmTessera),
         window(frmPreventivi),
+        window(frmIstruttori),
     };
 }
 
@@ -49,7 +51,7 @@ void registerModules() {
         nullptr,   // Preventivi: frmMenuPreventivi
         nullptr,   // Ricevute: frmMenuRicevute
         nullptr,   // Corsi: frmMenuCorsi
-        nullptr,   // Istruttori: frmIstruttori
+        [] { return static_cast<Form*>(frmIstruttori); },
         nullptr,   // Allenamenti: frmMenuAllenamenti
     };
 }
