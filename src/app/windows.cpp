@@ -4,6 +4,7 @@
 #include "deadlines/frmscadenzario.h"
 #include "members/frmiscritti.h"
 #include "members/frmtessera.h"
+#include "sales/frmpreventivi.h"
 #include "shell/frmavvio.h"
 #include "shell/frmcambiapassword.h"
 #include "shell/frmpassword.h"
@@ -39,6 +40,7 @@ std::vector<Entry> creationOrder() {
         window(frmScadenzario),
         window(frmMenuIngressi),
         window(frmIngressi),
+        window(frmPreventivi),
         window(frmIstruttori),
     };
 }

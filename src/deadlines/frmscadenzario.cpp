@@ -88,10 +88,10 @@ void TfrmScadenzario::dichiaraArchivio() {
         ArchiveTexts{u"La scheda corrente è stata salvata in archivio."_s,
                      u"Le modifiche apportate alla scheda corrente sono state salvate in archivio."_s});
     // The year, date and time labels keep what the last record shown or saved gave them.
-    archive->keepOnClear = {lblAnno, lblData, lblOra};
+    archive->keptOnClear = {lblAnno, lblData, lblOra};
     archive->firstField = txtGiorno;
     archive->setDefaults = [this] {
-        for (QComboBox* c : combo()) deselectKeepingText(c);
+        for (QComboBox* c : combo()) deselectItem(c);
         txtOreApp->setEditText(u"00"_s);
         txtMinutiApp->setEditText(u"00"_s);
         txtCosto->setText(u"0,00"_s);
@@ -241,7 +241,7 @@ std::vector<SaveCheck> TfrmScadenzario::controlliSalvataggio() const {
     const QString salvare = u"Attenzione: per salvare la scheda è necessario indicare "_s;
     return {
         passo([this] {
-            for (QComboBox* c : combo()) deselectKeepingText(c);
+            for (QComboBox* c : combo()) deselectItem(c);
             if (Trim(txtCosto->text()).isEmpty()) txtCosto->setText(u"0,00"_s);
         }),
         {vuoto(txtGiorno), Box::Warning, salvare + u"il giorno della scadenza."_s, txtGiorno},
@@ -273,7 +273,7 @@ void TfrmScadenzario::svuotaData() {
     txtMese->setEditText(QString());
     txtOreApp->setEditText(u"00"_s);
     txtMinutiApp->setEditText(u"00"_s);
-    for (QComboBox* c : combo()) deselectKeepingText(c);
+    for (QComboBox* c : combo()) deselectItem(c);
     txtGiorno->setFocus(Qt::OtherFocusReason);
 }
 

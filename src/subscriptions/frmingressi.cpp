@@ -198,7 +198,7 @@ void TfrmIngressi::dichiaraArchivio() {
         texts);
     archive->firstField = txtGiornoRit;
     // The year, date and time labels belong to the open archive and to the last record shown.
-    archive->keepOnClear = {lblAnnoRit, lblDataRit, lblOraRit};
+    archive->keptOnClear = {lblAnnoRit, lblDataRit, lblOraRit};
     archive->setDefaults = [this] {
         impRitiroClick();
         impOraRitClick();
@@ -286,11 +286,7 @@ void TfrmIngressi::PulisciScheda() {
 }
 
 void TfrmIngressi::nessunaVoceScelta() {
-    for (QComboBox* c : {txtGiornoRit, txtMeseRit, txtOreRit, txtMinutiRit}) {
-        const QString testo = c->currentText();
-        c->setCurrentIndex(-1);
-        c->setEditText(testo);
-    }
+    for (QComboBox* c : {txtGiornoRit, txtMeseRit, txtOreRit, txtMinutiRit}) deselectItem(c);
 }
 
 void TfrmIngressi::cmdNuovoClick() {
