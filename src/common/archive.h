@@ -96,6 +96,7 @@ public:
     // The record as the window holds it now.
     QByteArray fromWindow() const;
 
+    // Each bound edit or memo takes at most its field's length and only text the field can hold.
     void applyMaxLengths();
     QString filePath() const { return filePath_(); }
     const std::vector<FieldBinding>& bindings() const { return bindings_; }

@@ -61,12 +61,10 @@ const std::vector<ExportColumn>& exportColumns() {
     return list;
 }
 
-QStringList rowOf(const TIscrittoRec& r, qint64 index) {
-    QStringList row;
-    row.reserve(1 + int(std::size(columns)));
-    row << QString::number(index + 1);
-    for (const Column& c : columns) row << c.cell(r);
-    return row;
+GridRow rowOf(GridRow::Builder& row, const TIscrittoRec& r, qint64 index) {
+    row.add(QString::number(index + 1));
+    for (const Column& c : columns) row.add(c.cell(r));
+    return row.take();
 }
 
 constexpr int designRows = 10;
@@ -120,10 +118,12 @@ TfrmExpAnagrafica::TfrmExpAnagrafica(QWidget* owner) : Form(owner, QStringLitera
 }
 
 void TfrmExpAnagrafica::CaricaGriglia() {
-    std::vector<QStringList> rows;
+    std::vector<GridRow> rows;
+    GridRow::Builder row;
     try {
-        forEachRecord<TIscrittoRec>(IscrittiFile(),
-                                    [&rows](const TIscrittoRec& r, qint64 index) { rows.push_back(rowOf(r, index)); });
+        forEachRecord<TIscrittoRec>(IscrittiFile(), [&](const TIscrittoRec& r, qint64 index) {
+            rows.push_back(rowOf(row, r, index));
+        });
     } catch (const FileError&) {
         // The grid keeps what was read, but it must not pass for the whole archive in an export.
         ui::error(ArchiveAccessError());
