@@ -1,5 +1,7 @@
 #include "shell/look.h"
 
+#include "common/archivelayout.h"
+
 #include "platform/buttons.h"
 #include "platform/link.h"
 
@@ -17,16 +19,6 @@ QLabel* picture(QWidget* parent, const QString& name, const QString& icon, int s
     QIcon i(icon);
     if (!i.isNull()) l->setPixmap(i.pixmap(QSize(size, size), l->devicePixelRatioF()));
     return l;
-}
-
-QWidget* accentLine(QWidget* parent) {
-    auto* line = new QWidget(parent);
-    line->setObjectName(QStringLiteral("accent"));
-    line->setAttribute(Qt::WA_StyledBackground);
-    line->setFixedHeight(4);
-    line->setStyleSheet(QStringLiteral(
-        "QWidget#accent { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #2f6fde, stop:1 #6d4de6); }"));
-    return line;
 }
 
 QWidget* dialogBand(QWidget* parent, const QString& title, const QString& subtitle) {
