@@ -105,6 +105,8 @@ void PlainReadAndWrite(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(FillAndExport)->Unit(benchmark::kMillisecond)->MinTime(3);
+// One fill and one export, as an operator does: the run to watch with /usr/bin/time -v.
+BENCHMARK(FillAndExport)->Name("FillAndExportOnce")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PlainReadAndWrite)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 int main(int argc, char** argv) { return runBenchmarks(argc, argv); }
