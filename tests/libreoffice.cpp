@@ -32,7 +32,7 @@ std::optional<std::vector<QStringList>> cellsSeenByLibreOffice(const QString& fi
     p.start(soffice, {QStringLiteral("-env:UserInstallation=") + profileFolder(), QStringLiteral("--headless"),
                       QStringLiteral("--norestore"), QStringLiteral("--convert-to"), csvFilter,
                       QStringLiteral("--outdir"), out.path(), file});
-    const bool finished = p.waitForFinished(180'000);
+    const bool finished = p.waitForFinished(600'000);
     const QString csv = QDir(out.path()).filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".csv"));
     QFile f(csv);
     if (!finished || !f.open(QIODevice::ReadOnly)) {
