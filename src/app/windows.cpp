@@ -63,13 +63,21 @@ void registerModules() {
 }
 }  // namespace
 
+// The login window comes first in the creation order: it is built and painted before the others.
 void createWindows() {
     registerModules();
-    for (auto& e : creationOrder()) e.create();
+    auto order = creationOrder();
+    order.front().create();
+    setPendingWindows([] {
+        auto rest = creationOrder();
+        for (auto it = rest.begin() + 1; it != rest.end(); ++it) it->create();
+    });
     frmPassword->Show();
+    buildPendingWindowsAfterFirstPaint(frmPassword);
 }
 
 void destroyWindows() {
+    setPendingWindows({});
     auto order = creationOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) it->destroy();
 }
