@@ -4,6 +4,7 @@
 #include "deadlines/frmscadenzario.h"
 #include "members/frmiscritti.h"
 #include "members/frmtessera.h"
+#include "sales/frmmenupreventivi.h"
 #include "sales/frmpreventivi.h"
 #include "shell/frmavvio.h"
 #include "shell/frmcambiapassword.h"
@@ -40,6 +41,7 @@ std::vector<Entry> creationOrder() {
         window(frmScadenzario),
         window(frmMenuIngressi),
         window(frmIngressi),
+        window(frmMenuPreventivi),
         window(frmPreventivi),
         window(frmIstruttori),
     };
@@ -54,7 +56,7 @@ void registerModules() {
         [] { return static_cast<Form*>(frmScadenzario); },
         nullptr,   // Abbonamenti: frmMenuAbbonamenti
         [] { return static_cast<Form*>(frmMenuIngressi); },
-        nullptr,   // Preventivi: frmMenuPreventivi
+        [] { return static_cast<Form*>(frmMenuPreventivi); },
         nullptr,   // Ricevute: frmMenuRicevute
         nullptr,   // Corsi: frmMenuCorsi
         [] { return static_cast<Form*>(frmIstruttori); },
