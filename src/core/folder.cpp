@@ -1,6 +1,6 @@
-#include "common/folder.h"
+#include "core/folder.h"
 
-#include "common/routines.h"
+#include "core/routines.h"
 
 #include <QCoreApplication>
 #include <QDir>
