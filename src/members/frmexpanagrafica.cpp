@@ -95,24 +95,22 @@ TfrmExpAnagrafica::TfrmExpAnagrafica(QWidget* owner) : Form(owner, QStringLitera
     cmdEsci = makeCommand(this, QStringLiteral("cmdEsci"), QStringLiteral(":/icons/esci.svg"), QStringLiteral("Esci"));
     panInfo = new QLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."), this);
     panInfo->setObjectName(QStringLiteral("panInfo"));
-    panInfo->setFrameShape(QFrame::StyledPanel);
-    panInfo->setMinimumHeight(26);
+    statusText(panInfo);
     setHint(cmdEsporta, panInfo, QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
     setHint(cmdGuida, panInfo, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
     setHint(cmdEsci, panInfo, QStringLiteral("Esci da questo ambiente di lavoro."));
+    setHint(grdRecords, panInfo, QString());   // the grid counts as background
+    clearHintOffControls(this, panInfo);
 
-    setStyleSheet(dialogStyle() + QStringLiteral(
-                                      "QLabel#panInfo { background: white; border: 1px solid #d5dbe3; padding: 4px 10px; }"
-                                      "QToolButton { color: #2b3a4a; padding: 2px 6px; border-radius: 4px; }"
-                                      "QToolButton:hover { background: #e3ecf7; }"));
-    auto* commands = new QHBoxLayout;
-    commands->addWidget(cmdEsporta);
-    commands->addStretch();
-    commands->addWidget(cmdGuida);
-    commands->addWidget(cmdEsci);
+    setStyleSheet(archiveStyle());
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(commands);
-    layout->addWidget(grdRecords, 1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(commandBar(this, {cmdEsporta}, {cmdGuida, cmdEsci}));
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(10, 10, 10, 10);
+    body->addWidget(grdRecords);
+    layout->addLayout(body, 1);
     layout->addWidget(panInfo);
     connect(cmdEsporta, &QToolButton::clicked, this, &TfrmExpAnagrafica::cmdEsportaClick);
     connect(cmdGuida, &QToolButton::clicked, this, &TfrmExpAnagrafica::cmdGuidaClick);

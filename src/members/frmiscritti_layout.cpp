@@ -101,12 +101,6 @@ QWidget* sectionPanel(QWidget*& panel, QLabel*& title, const char* panelName, co
     return panel;
 }
 
-QFrame* separator() {
-    auto* f = new QFrame;
-    f->setFrameShape(QFrame::VLine);
-    f->setProperty("ruolo", "separatore");
-    return f;
-}
 }  // namespace
 
 void TfrmIscritti::creaComandi() {
@@ -342,19 +336,11 @@ QWidget* TfrmIscritti::creaRiepilogo(const Riepilogo& r) {
 
 void TfrmIscritti::creaFinestra() {
     creaComandi();
-    auto* bar = new QFrame;
-    bar->setProperty("ruolo", "barra");
-    auto* b = new QHBoxLayout(bar);
-    b->setContentsMargins(8, 4, 8, 4);
-    b->setSpacing(2);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdNuovo, cmdSalva, cmdTrova, separator(), cmdFile, separator(),
-                                                      cmdAnteprima, cmdStampa, separator(), cmdPrimo, cmdIndietro,
-                                                      lblPosizione, cmdAvanti, cmdUltimo, separator(), cmdScadenze,
-                                                      separator(), cmdEsporta})
-        b->addWidget(w);
-    b->addStretch(1);
-    b->addWidget(cmdGuida);
-    b->addWidget(cmdEsci);
+    QWidget* bar = commandBar(this,
+                              {cmdNuovo, cmdSalva, cmdTrova, nullptr, cmdFile, nullptr, cmdAnteprima, cmdStampa, nullptr,
+                               cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo, nullptr, cmdScadenze, nullptr,
+                               cmdEsporta},
+                              {cmdGuida, cmdEsci});
 
     pannelli_ = new QStackedWidget;
     pannelli_->addWidget(creaAnagrafica());
@@ -375,7 +361,6 @@ void TfrmIscritti::creaFinestra() {
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
     v->addWidget(bar);
-    v->addWidget(accentLine(this));
     v->addLayout(middle, 1);
     v->addWidget(panInfo);
 
@@ -388,12 +373,8 @@ void TfrmIscritti::creaFinestra() {
 }
 
 void TfrmIscritti::applicaStile() {
-    setStyleSheet(QStringLiteral(R"(
+    setStyleSheet(archiveStyle() + QStringLiteral(R"(
         TfrmIscritti { background: #eef1f5; }
-        QFrame[ruolo="barra"] { background: #ffffff; }
-        QFrame[ruolo="separatore"] { color: #d5dbe3; margin: 6px 4px; }
-        QToolButton { font-size: 11px; color: #2b3a4a; padding: 2px 4px; border-radius: 4px; }
-        QToolButton:hover { background: #e3ecf7; }
         QLabel[ruolo="posizione"] { font-weight: bold; font-size: 15px; color: #2a62c6;
                                    background: #f3f6fa; border: 1px solid #cfd8e3; border-radius: 4px;
                                    padding: 4px 8px; margin: 8px 4px; }
@@ -402,11 +383,6 @@ void TfrmIscritti::applicaStile() {
                                  padding: 8px 14px; border-top-left-radius: 6px; border-top-right-radius: 6px; }
         QLabel[ruolo="didascalia"] { color: #4a5a6a; font-size: 11px; background: transparent; border: none; }
         QLabel[ruolo="foto"] { background: #f3f6fa; border: 1px solid #cfd8e3; }
-        QLabel[ruolo="stato"] { background: #ffffff; border-top: 1px solid #d5dbe3; color: #3a4a5a;
-                                padding: 5px 10px; }
-        QLineEdit { background: #ffffff; border: 1px solid #c3ccd7; border-radius: 3px;
-                               padding: 3px 5px; min-height: 18px; }
-        QLineEdit:read-only { background: #f6f8fb; }
         QPushButton { background: #f3f6fa; border: 1px solid #c3ccd7; border-radius: 4px; padding: 5px 12px; }
         QPushButton:hover { background: #e3ecf7; border-color: #8fb0d4; }
         QPushButton[ruolo="sezione"] { text-align: left; padding: 6px 10px; }

@@ -16,6 +16,7 @@
 #include "shell/frmavvio.h"
 #include "shell/frmguida.h"
 #include "shell/helptext.h"
+#include "shell/look.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -104,8 +105,7 @@ TfrmTessera::TfrmTessera(QWidget* owner) : Form(owner, QStringLiteral("frmTesser
     setWindowTitle(QStringLiteral(" Gestione Quorvale Pro 3.0 - Stampa Tessera"));
     panInfo = new QLabel(QStringLiteral("Pronto per stampare una nuova tessera..."), this);
     panInfo->setObjectName(QStringLiteral("panInfo"));
-    panInfo->setFrameShape(QFrame::StyledPanel);
-    panInfo->setMinimumHeight(26);
+    statusText(panInfo);
     buildCard();
     lblPosizione = hiddenLabel(QStringLiteral("lblPosizione"));
     imgBianco = hiddenLabel(QStringLiteral("imgBianco"));
@@ -115,7 +115,10 @@ TfrmTessera::TfrmTessera(QWidget* owner) : Form(owner, QStringLiteral("frmTesser
     setPicture(imgBlank, plainPicture({220, 210}));
     setPicture(imgPuntino, plainPicture({8, 8}));
 
+    setStyleSheet(archiveStyle());
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(buildCommands());
     layout->addLayout(buildCentre(), 1);
     layout->addWidget(panInfo);
@@ -216,27 +219,20 @@ void TfrmTessera::buildCard() {
 }
 
 QWidget* TfrmTessera::buildCommands() {
-    auto* bar = new QWidget(this);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto command = [this, row](QToolButton*& b, const char* name, const char* icon, const char* caption) {
+    auto command = [this](QToolButton*& b, const char* name, const char* icon, const char* caption) {
         b = makeCommand(this, QString::fromLatin1(name), QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon)),
                         QString::fromUtf8(caption));
-        row->addWidget(b);
+        return b;
     };
-    command(cmdNuovo, "cmdNuovo", "nuovo", "Nuova");
-    command(cmdTrova, "cmdTrova", "trova", "Trova");
-    command(cmdAnteprima, "cmdAnteprima", "anteprima", "Anteprima");
-    command(cmdStampa, "cmdStampa", "stampa", "Stampa");
-    row->addSpacing(24);
-    command(cmdPrimo, "cmdPrimo", "primo", "Prima");
-    command(cmdIndietro, "cmdIndietro", "indietro", "Indietro");
-    command(cmdAvanti, "cmdAvanti", "avanti", "Avanti");
-    command(cmdUltimo, "cmdUltimo", "ultimo", "Ultima");
-    row->addStretch();
-    command(imgGuida, "imgGuida", "guida", "Guida");
-    command(imgEsci, "imgEsci", "esci", "Esci");
-    return bar;
+    return commandBar(this,
+                      {command(cmdNuovo, "cmdNuovo", "nuovo", "Nuova"), command(cmdTrova, "cmdTrova", "trova", "Trova"),
+                       nullptr, command(cmdAnteprima, "cmdAnteprima", "anteprima", "Anteprima"),
+                       command(cmdStampa, "cmdStampa", "stampa", "Stampa"), nullptr,
+                       command(cmdPrimo, "cmdPrimo", "primo", "Prima"),
+                       command(cmdIndietro, "cmdIndietro", "indietro", "Indietro"),
+                       command(cmdAvanti, "cmdAvanti", "avanti", "Avanti"),
+                       command(cmdUltimo, "cmdUltimo", "ultimo", "Ultima")},
+                      {command(imgGuida, "imgGuida", "guida", "Guida"), command(imgEsci, "imgEsci", "esci", "Esci")});
 }
 
 QWidget* TfrmTessera::buildNotes() {
@@ -297,11 +293,11 @@ void TfrmTessera::setHints() {
         {titAnnotazioni, datiEnte},
         {imgGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
         {imgEsci, QStringLiteral("Esci da questa schermata di lavoro.")},
-        {this, QString()},
-        {panTessera, QString()},
         {imgFoto, QString()},
     };
     for (const auto& [control, hint] : hints) setHint(control, panInfo, hint);
+    // The card's shapes are background like the window's own; its texts are controls.
+    clearHintOffControls(this, panInfo);
 }
 
 // Card defaults: the placeholders of a card with no member; the organisation's texts and logo stay.

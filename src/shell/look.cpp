@@ -3,6 +3,7 @@
 #include "platform/buttons.h"
 #include "platform/link.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -65,6 +66,65 @@ QVBoxLayout* bandedBody(QWidget* window, const QString& title, const QString& su
     return body;
 }
 
+QWidget* commandBar(QWidget* window, std::initializer_list<QWidget*> left, std::initializer_list<QWidget*> right) {
+    auto* top = new QWidget(window);
+    auto* column = new QVBoxLayout(top);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* bar = new QFrame(top);
+    bar->setProperty("ruolo", "barra");
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 4, 8, 4);
+    row->setSpacing(2);
+    for (QWidget* w : left) {
+        if (w) {
+            row->addWidget(w);
+            continue;
+        }
+        auto* separator = new QFrame(bar);
+        separator->setFrameShape(QFrame::VLine);
+        separator->setProperty("ruolo", "separatore");
+        row->addWidget(separator);
+    }
+    row->addStretch(1);
+    for (QWidget* w : right) row->addWidget(w);
+    column->addWidget(bar);
+    column->addWidget(accentLine(top));
+    return top;
+}
+
+void statusText(QLabel* panInfo) {
+    panInfo->setProperty("ruolo", "stato");
+    panInfo->setMinimumHeight(28);
+}
+
+QString archiveStyle() {
+    return QStringLiteral(
+        "QDialog { background: #eef1f5; }"
+        "QFrame[ruolo=\"barra\"] { background: #ffffff; }"
+        "QFrame[ruolo=\"separatore\"] { color: #d5dbe3; margin: 6px 4px; }"
+        "QToolButton { font-size: 11px; color: #2b3a4a; padding: 2px 4px; border-radius: 4px; }"
+        "QToolButton:hover { background: #e3ecf7; }"
+        "QLabel[ruolo=\"stato\"] { background: #ffffff; border: none; border-top: 1px solid #d5dbe3;"
+        " color: #3a4a5a; padding: 5px 10px; }"
+        "QLineEdit { background: #ffffff; border: 1px solid #c3ccd7; border-radius: 3px; padding: 3px 5px;"
+        " min-height: 18px; }"
+        "QLineEdit:read-only { background: #f6f8fb; }"
+        "QComboBox { background: #ffffff; border: 1px solid #c3ccd7; border-radius: 3px; padding: 3px 5px;"
+        " min-height: 18px; }");
+}
+
+QLabel* waitLabel(QWidget* parent) {
+    auto* l = new QLabel(QStringLiteral("Elaborazione in corso. Attendere..."), parent);
+    l->setObjectName(QStringLiteral("lblAttendere"));
+    l->setStyleSheet(QStringLiteral("color: #b03a2e; font-weight: bold;"));
+    QSizePolicy keep = l->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    l->setSizePolicy(keep);
+    l->hide();
+    return l;
+}
+
 QString dialogStyle() {
     return QStringLiteral(
         "QDialog { background: #f6f8fb; }"
@@ -73,13 +133,8 @@ QString dialogStyle() {
         "QLabel#bandSubtitle { color: #5b6b7f; font-size: 12px; }"
         "QLabel { color: #2b3a4e; }"
         "QLineEdit { padding: 6px 8px; border: 1px solid #c3cdd9; border-radius: 4px; background: white;"
-        " font-size: 14px; }"
-        "QPushButton { min-width: 84px; padding: 6px 14px; border: 1px solid #c3cdd9; border-radius: 4px;"
-        " background: white; color: #1b2a41; }"
-        "QPushButton:hover { background: #eaf1fd; border-color: #2f6fde; }"
-        "QPushButton:disabled { color: #9aa5b4; background: #eef1f5; border-color: #d8dee6; }"
-        "QPushButton#cmdOK:enabled { background: #2f6fde; color: white; border-color: #2a62c6; }"
-        "QPushButton#cmdOK:enabled:hover { background: #2a62c6; }");
+        " font-size: 14px; }") +
+           buttonStyle();
 }
 
 AboutParts aboutBox(QWidget* window, const QString& heading, const QStringList& lines, const QString& linkText,
