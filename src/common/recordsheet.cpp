@@ -17,33 +17,91 @@ constexpr double rowTextTop = 28.35;
 constexpr double sheetWidth = 710.55;
 const QColor lightSteelBlue(0xB0, 0xC4, 0xDE);
 const QColor gold(0xFF, 0xD7, 0x00);
+
+
+// The framed rows of one copy: caption memos "titCampoNN" + suffix, value memos named + suffix,
+// the rule between captions and values; `top` is the copy's top.
+void addRows(report::Band& page, const std::vector<SheetRow>& rows, double top, const QString& suffix) {
+    using namespace report;
+    const int n = int(rows.size());
+    for (int k = 0; k < n; ++k) {
+        const QString number = QStringLiteral("%1").arg(k + 1, 2, 10, QChar(u'0'));
+        page.addShape(QStringLiteral("shpCampo") + number + suffix,
+                      QRectF(3.78, top + rowBoxTop + rowStep * k, sheetWidth, 17.39), QColor(), Qt::black);
+        const double y = top + rowTextTop + rowStep * k;
+        page.addMemo(QStringLiteral("titCampo") + number + suffix, QRectF(7.56, y, 142.87, 13.23),
+                     rows[size_t(k)].caption, Font{QStringLiteral("Arial"), 7});
+        page.addMemo(rows[size_t(k)].memo + suffix, QRectF(166.30, y, 544.25, 13.23), QString(),
+                     Font{QStringLiteral("Arial"), 7});
+    }
+    page.addLine(QStringLiteral("linSeparatore") + suffix, QPointF(158.74, top + rowBoxTop),
+                 QPointF(158.74, top + rowBoxTop + n * rowStep - 1.61));
+}
+
+void addTitle(report::Band& page, const QString& title, double top, const QString& suffix) {
+    using namespace report;
+    page.addShape(QStringLiteral("shpTitolo") + suffix, QRectF(3.78, top + 3.78, sheetWidth, 21.92), lightSteelBlue);
+    page.addMemo(QStringLiteral("titArcataSup") + suffix, QRectF(7.56, top + 7.56, 702.24, 15.87), title,
+                 Font{QStringLiteral("Arial"), 9}, Align::Centre);
+}
+
+void addFooter(report::Band& page, double top) {
+    using namespace report;
+    page.addShape(QStringLiteral("shpCalce"), QRectF(3.78, top, sheetWidth, 21.92), gold);
+    page.addMemo(QStringLiteral("txtCalce"), QRectF(7.56, top + 3.77, 702.24, 15.87),
+                 QStringLiteral("Data e ora stampa"), Font{QStringLiteral("Arial"), 8}, Align::Centre);
+}
 }  // namespace
 
 report::Report RecordSheet(const QString& reportName, const QString& title, const std::vector<SheetRow>& rows) {
+    report::Report r(reportName);
+    const double footerTop = rowBoxTop + double(rows.size()) * rowStep + 3.68;
+    report::Band& page = r.addBand(QStringLiteral("Page"), footerTop + 25.7);
+    addTitle(page, title, 0, QString());
+    addRows(page, rows, 0, QString());
+    addFooter(page, footerTop);
+    return r;
+}
+
+report::Report TwoCopySheet(const QString& reportName, const TwoCopyTexts& texts, const std::vector<SheetRow>& rows,
+                            const TwoCopyLayout& layout) {
     using namespace report;
     Report r(reportName);
-    const int n = int(rows.size());
-    const double footerTop = rowBoxTop + n * rowStep + 3.68;
-    Band& page = r.addBand(QStringLiteral("Page"), footerTop + 25.7);
-    page.addShape(QStringLiteral("shpTitolo"), QRectF(3.78, 3.78, sheetWidth, 21.92), lightSteelBlue);
-    page.addMemo(QStringLiteral("titArcataSup"), QRectF(7.56, 7.56, 702.24, 15.87), title,
-                 Font{QStringLiteral("Arial"), 9}, Align::Centre);
-    for (int k = 0; k < n; ++k) {
-        const QString number = QStringLiteral("%1").arg(k + 1, 2, 10, QChar(u'0'));
-        page.addShape(QStringLiteral("shpCampo") + number, QRectF(3.78, rowBoxTop + rowStep * k, sheetWidth, 17.39),
-                      QColor(), Qt::black);
-        const double top = rowTextTop + rowStep * k;
-        page.addMemo(QStringLiteral("titCampo") + number, QRectF(7.56, top, 142.87, 13.23), rows[size_t(k)].caption,
-                     Font{QStringLiteral("Arial"), 7});
-        page.addMemo(rows[size_t(k)].memo, QRectF(166.30, top, 544.25, 13.23), QString(),
-                     Font{QStringLiteral("Arial"), 7});
+    Band& page = r.addBand(QStringLiteral("Page"), mm(277));
+    const double copyB = mm(108);
+    const struct {
+        QString suffix;
+        double top;
+        const QString& caption;
+        const QString& signature;
+    } copies[] = {{QStringLiteral("_A"), 0, texts.captionA, texts.signatureA},
+                  {QStringLiteral("_B"), copyB, texts.captionB, texts.signatureB}};
+    const Font captionFont{QStringLiteral("Arial"), 9};
+    for (const auto& c : copies) {
+        addTitle(page, texts.title, c.top, c.suffix);
+        addRows(page, rows, c.top, c.suffix);
+        page.addMemo(QStringLiteral("titFirma") + c.suffix,
+                     QRectF(0, c.top + mm(layout.signatureTop), mm(58), mm(4.6)), c.signature, captionFont,
+                     Align::Centre);
+        page.addLine(QStringLiteral("linFirma") + c.suffix, QPointF(mm(2), c.top + mm(layout.signatureTop + 9)),
+                     QPointF(mm(56), c.top + mm(layout.signatureTop + 9)));
+        page.addShape(QStringLiteral("shpCopia") + c.suffix, QRectF(mm(109), c.top + mm(layout.captionTop), mm(80),
+                                                                   mm(5.8)),
+                      lightSteelBlue);
+        page.addMemo(QStringLiteral("titCopia") + c.suffix,
+                     QRectF(mm(109), c.top + mm(layout.captionTop) + 3.78, mm(80), 15.87), c.caption, captionFont,
+                     Align::Centre);
     }
-    page.addLine(QStringLiteral("linSeparatore"), QPointF(158.74, rowBoxTop),
-                 QPointF(158.74, rowBoxTop + n * rowStep - 1.61));
-    page.addShape(QStringLiteral("shpCalce"), QRectF(3.78, footerTop, sheetWidth, 21.92), gold);
-    page.addMemo(QStringLiteral("txtCalce"), QRectF(7.56, footerTop + 3.77, 702.24, 15.87),
-                 QStringLiteral("Data e ora stampa"), Font{QStringLiteral("Arial"), 8}, Align::Centre);
+    page.addLine(QStringLiteral("linCopie"), QPointF(0, mm(layout.ruleTop)), QPointF(mm(190), mm(layout.ruleTop)));
+    addFooter(page, mm(270));
     return r;
+}
+
+void fillTwoCopies(report::Report& sheet, const std::vector<std::pair<QString, QString>>& values) {
+    for (const QString suffix : {QStringLiteral("_A"), QStringLiteral("_B")})
+        for (const auto& [memo, text] : values)
+            if (report::Memo* m = sheet.findMemo(memo + suffix)) m->text = text;
+    if (report::Memo* calce = sheet.findMemo(QStringLiteral("txtCalce"))) calce->text = DataOraStampa();
 }
 
 QString DataOraStampa() {
@@ -108,7 +166,7 @@ SheetDialog::SheetDialog(QWidget* owner, const QString& name, Output output, rep
 
 void SheetDialog::btnStampaClick() {
     repDocumento.orientation = report::Orientation::Portrait;
-    fillSheet(repDocumento, sheetValues());
+    fillDocument(sheetValues());
     if (output_ == Output::Print)
         report::print(repDocumento, this);
     else

@@ -23,6 +23,25 @@ struct SheetRow {
 // footer memo txtCalce in a gold bar.
 report::Report RecordSheet(const QString& reportName, const QString& title, const std::vector<SheetRow>& rows);
 
+// The two-copy document: the same rows printed twice on one portrait A4 sheet, copy B 108 mm below
+// copy A, each copy with its title, its caption naming who keeps it and a signature label with the
+// line to sign on; the value memos are "<memo>_A" and "<memo>_B", the footer txtCalce is at the foot.
+struct TwoCopyTexts {
+    QString title;
+    QString captionA, captionB;
+    QString signatureA, signatureB;
+};
+// Tops of copy A's signature label, caption box and of the rule between the copies, in millimetres.
+struct TwoCopyLayout {
+    double signatureTop;
+    double captionTop;
+    double ruleTop;
+};
+report::Report TwoCopySheet(const QString& reportName, const TwoCopyTexts& texts, const std::vector<SheetRow>& rows,
+                            const TwoCopyLayout& layout);
+// Both memos of each pair get the same text; then the footer.
+void fillTwoCopies(report::Report& sheet, const std::vector<std::pair<QString, QString>>& values);
+
 // "Stampa eseguita in data dd/mm/yyyy alle ore hh:mm:ss", from the program's clock.
 QString DataOraStampa();
 
@@ -53,7 +72,21 @@ protected:
     SheetDialog(QWidget* owner, const QString& name, Output output, report::Report sheet);
     // The value memos' names and texts, read from the source window's controls.
     virtual std::vector<std::pair<QString, QString>> sheetValues() const = 0;
+    // Writes the values into the sheet: one memo each, or both copies of a two-copy document.
+    virtual void fillDocument(const std::vector<std::pair<QString, QString>>& values) {
+        fillSheet(repDocumento, values);
+    }
 
 private:
     Output output_;
+};
+
+// The print or preview dialog of a two-copy document.
+class TwoCopyDialog : public SheetDialog {
+    Q_OBJECT
+protected:
+    using SheetDialog::SheetDialog;
+    void fillDocument(const std::vector<std::pair<QString, QString>>& values) override {
+        fillTwoCopies(repDocumento, values);
+    }
 };

@@ -2,7 +2,7 @@
 #include "members/frmiscritti.h"
 
 #include "platform/controls.h"
-#include "shell/look.h"
+#include "common/archivelayout.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -15,99 +15,14 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
+using namespace archivelayout;
+
 namespace {
-QLineEdit* edit(const char* name) {
-    auto* e = new QLineEdit;
-    e->setObjectName(QLatin1String(name));
-    return e;
-}
-
-QComboBox* provinceCombo(const char* name) {
-    auto* c = new QComboBox;
-    c->setObjectName(QLatin1String(name));
-    makeProvinceCombo(c);
-    return c;
-}
-
-QToolButton* icon(const char* name, const QString& svg) {
-    QToolButton* b = makeCommand(nullptr, QLatin1String(name), QStringLiteral(":/icons/%1.svg").arg(svg));
-    b->setIconSize(QSize(22, 22));
-    b->setFixedSize(30, 30);
-    return b;
-}
-
-QPushButton* button(const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption);
-    b->setObjectName(QLatin1String(name));
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
-// A field with its caption above it and, optionally, the icons or buttons that work on it.
-QWidget* captioned(const QString& caption, QWidget* field, std::initializer_list<QWidget*> beside = {}) {
-    auto* box = new QWidget;
-    auto* v = new QVBoxLayout(box);
-    v->setContentsMargins(3, 3, 3, 3);   // room for the focus highlight
-    v->setSpacing(2);
-    auto* l = new QLabel(caption);
-    l->setProperty("ruolo", "didascalia");
-    v->addWidget(l);
-    auto* h = new QHBoxLayout;
-    h->setSpacing(4);
-    h->addWidget(field, 1);
-    for (QWidget* w : beside) h->addWidget(w);
-    v->addLayout(h);
-    return box;
-}
-
-// The fields of a panel on a grid of twelve equal columns; each field spans the columns given
-// beside it, so that the fields of different rows line up.
-using Cell = std::pair<QWidget*, int>;
-QGridLayout* grid(std::initializer_list<std::initializer_list<Cell>> rows) {
-    auto* g = new QGridLayout;
-    g->setContentsMargins(14, 12, 14, 12);
-    g->setHorizontalSpacing(8);
-    g->setVerticalSpacing(4);
-    for (int c = 0; c < 12; ++c) g->setColumnStretch(c, 1);
-    int r = 0;
-    for (const auto& row : rows) {
-        int c = 0;
-        for (auto [w, span] : row) {
-            if (w) g->addWidget(w, r, c, 1, span);
-            c += span;
-        }
-        ++r;
-    }
-    g->setRowStretch(r, 1);
-    return g;
-}
-
-// A section panel: its title band above a card holding the rows.
-QWidget* sectionPanel(QWidget*& panel, QLabel*& title, const char* panelName, const char* titleName,
-                      const QString& titleText, QLayout* body) {
-    panel = new QWidget;
-    panel->setObjectName(QLatin1String(panelName));
-    auto* v = new QVBoxLayout(panel);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
-    title = new QLabel(titleText);
-    title->setObjectName(QLatin1String(titleName));
-    title->setProperty("ruolo", "titolo");
-    v->addWidget(title);
-    auto* card = new QFrame;
-    card->setProperty("ruolo", "scheda");
-    card->setLayout(body);
-    v->addWidget(card, 1);
-    return panel;
-}
-
+QToolButton* icon(const char* name, const QString& svg) { return fieldIcon(name, svg); }
 }  // namespace
 
 void TfrmIscritti::creaComandi() {
-    auto cmd = [](const char* name, const char* svg, const char* caption) {
-        return makeCommand(nullptr, QLatin1String(name), QStringLiteral(":/icons/%1.svg").arg(QLatin1String(svg)),
-                           QString::fromUtf8(caption));
-    };
+    auto cmd = command;
     cmdNuovo = cmd("cmdNuovo", "nuovo", "Nuovo");
     cmdSalva = cmd("cmdSalva", "salva", "Salva");
     cmdTrova = cmd("cmdTrova", "trova", "Trova");
@@ -122,11 +37,7 @@ void TfrmIscritti::creaComandi() {
     cmdEsporta = cmd("cmdEsporta", "esporta", "Esporta");
     cmdGuida = cmd("cmdGuida", "guida", "Guida");
     cmdEsci = cmd("cmdEsci", "chiudi", "Esci");
-    lblPosizione = new QLabel;
-    lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
-    lblPosizione->setAlignment(Qt::AlignCenter);
-    lblPosizione->setProperty("ruolo", "posizione");
-    lblPosizione->setMinimumWidth(64);
+    lblPosizione = positionLabel();
 }
 
 QWidget* TfrmIscritti::creaColonnaSinistra() {
@@ -336,11 +247,10 @@ QWidget* TfrmIscritti::creaRiepilogo(const Riepilogo& r) {
 
 void TfrmIscritti::creaFinestra() {
     creaComandi();
-    QWidget* bar = commandBar(this,
-                              {cmdNuovo, cmdSalva, cmdTrova, nullptr, cmdFile, nullptr, cmdAnteprima, cmdStampa, nullptr,
-                               cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo, nullptr, cmdScadenze, nullptr,
-                               cmdEsporta},
-                              {cmdGuida, cmdEsci});
+    QFrame* bar = commandBar({cmdNuovo, cmdSalva, cmdTrova, separator(), cmdFile, separator(), cmdAnteprima,
+                              cmdStampa, separator(), cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo,
+                              separator(), cmdScadenze, separator(), cmdEsporta},
+                             {cmdGuida, cmdEsci});
 
     pannelli_ = new QStackedWidget;
     pannelli_->addWidget(creaAnagrafica());
@@ -353,16 +263,8 @@ void TfrmIscritti::creaFinestra() {
     middle->addWidget(creaColonnaSinistra());
     middle->addWidget(pannelli_, 1);
 
-    panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."));
-    panInfo->setObjectName(QStringLiteral("panInfo"));
-    panInfo->setProperty("ruolo", "stato");
-
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
-    v->addWidget(bar);
-    v->addLayout(middle, 1);
-    v->addWidget(panInfo);
+    panInfo = statusPanel(QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    frame(this, bar, middle, panInfo);
 
     lblFile01 = hiddenLabel(QStringLiteral("lblFile01"));
     lblFile02 = hiddenLabel(QStringLiteral("lblFile02"));
@@ -372,26 +274,4 @@ void TfrmIscritti::creaFinestra() {
     lblDesc03 = hiddenLabel(QStringLiteral("lblDesc03"));
 }
 
-void TfrmIscritti::applicaStile() {
-    setStyleSheet(archiveStyle() + QStringLiteral(R"(
-        TfrmIscritti { background: #eef1f5; }
-        QLabel[ruolo="posizione"] { font-weight: bold; font-size: 15px; color: #2a62c6;
-                                   background: #f3f6fa; border: 1px solid #cfd8e3; border-radius: 4px;
-                                   padding: 4px 8px; margin: 8px 4px; }
-        QFrame[ruolo="scheda"] { background: #ffffff; border: 1px solid #d5dbe3; border-radius: 6px; }
-        QLabel[ruolo="titolo"] { background: #2a62c6; color: #ffffff; font-weight: bold; font-size: 13px;
-                                 padding: 8px 14px; border-top-left-radius: 6px; border-top-right-radius: 6px; }
-        QLabel[ruolo="didascalia"] { color: #4a5a6a; font-size: 11px; background: transparent; border: none; }
-        QLabel[ruolo="foto"] { background: #f3f6fa; border: 1px solid #cfd8e3; }
-        QPushButton { background: #f3f6fa; border: 1px solid #c3ccd7; border-radius: 4px; padding: 5px 12px; }
-        QPushButton:hover { background: #e3ecf7; border-color: #8fb0d4; }
-        QPushButton[ruolo="sezione"] { text-align: left; padding: 6px 10px; }
-        QPushButton[ruolo="sezione"][attiva="true"] { background: #2a62c6; border-color: #2a62c6; color: #ffffff;
-                                                     font-weight: bold; }
-        QCheckBox { background: transparent; spacing: 8px; }
-        QCheckBox::indicator { width: 14px; height: 14px; border: 1px solid #8a97a6; border-radius: 3px;
-                               background: #ffffff; }
-        QCheckBox::indicator:checked { background: #2a62c6; border-color: #2a62c6; }
-
-    )"));
-}
+void TfrmIscritti::applicaStile() { setStyleSheet(archivelayout::style("TfrmIscritti")); }

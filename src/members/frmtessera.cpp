@@ -1,5 +1,6 @@
 #include "members/frmtessera.h"
 
+#include "common/archivelayout.h"
 #include "core/folder.h"
 #include "core/routines.h"
 #include "members/foto.h"
@@ -16,7 +17,6 @@
 #include "shell/frmavvio.h"
 #include "shell/frmguida.h"
 #include "shell/helptext.h"
-#include "shell/look.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -103,9 +103,7 @@ QLabel* note(const QString& text, QWidget* parent) {
 TfrmTessera::TfrmTessera(QWidget* owner) : Form(owner, QStringLiteral("frmTessera")) {
     setPlacement(Placement::Maximised);
     setWindowTitle(QStringLiteral(" Gestione Quorvale Pro 3.0 - Stampa Tessera"));
-    panInfo = new QLabel(QStringLiteral("Pronto per stampare una nuova tessera..."), this);
-    panInfo->setObjectName(QStringLiteral("panInfo"));
-    statusText(panInfo);
+    panInfo = archivelayout::statusPanel(QStringLiteral("Pronto per stampare una nuova tessera..."));
     buildCard();
     lblPosizione = hiddenLabel(QStringLiteral("lblPosizione"));
     imgBianco = hiddenLabel(QStringLiteral("imgBianco"));
@@ -115,13 +113,8 @@ TfrmTessera::TfrmTessera(QWidget* owner) : Form(owner, QStringLiteral("frmTesser
     setPicture(imgBlank, plainPicture({220, 210}));
     setPicture(imgPuntino, plainPicture({8, 8}));
 
-    setStyleSheet(archiveStyle());
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(buildCommands());
-    layout->addLayout(buildCentre(), 1);
-    layout->addWidget(panInfo);
+    setStyleSheet(archivelayout::style("TfrmTessera"));
+    archivelayout::frame(this, buildCommands(), buildCentre(), panInfo);
     buildArchive();
     connectHandlers();
     setHints();
@@ -218,21 +211,19 @@ void TfrmTessera::buildCard() {
     imgLogo->setStyleSheet(QStringLiteral("QLabel { border: 1px dashed #b0b8c0; }"));
 }
 
-QWidget* TfrmTessera::buildCommands() {
-    auto command = [this](QToolButton*& b, const char* name, const char* icon, const char* caption) {
-        b = makeCommand(this, QString::fromLatin1(name), QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon)),
-                        QString::fromUtf8(caption));
+QFrame* TfrmTessera::buildCommands() {
+    using archivelayout::separator;
+    auto command = [](QToolButton*& b, const char* name, const char* icon, const char* caption) {
+        b = archivelayout::command(name, icon, caption);
         return b;
     };
-    return commandBar(this,
-                      {command(cmdNuovo, "cmdNuovo", "nuovo", "Nuova"), command(cmdTrova, "cmdTrova", "trova", "Trova"),
-                       nullptr, command(cmdAnteprima, "cmdAnteprima", "anteprima", "Anteprima"),
-                       command(cmdStampa, "cmdStampa", "stampa", "Stampa"), nullptr,
-                       command(cmdPrimo, "cmdPrimo", "primo", "Prima"),
-                       command(cmdIndietro, "cmdIndietro", "indietro", "Indietro"),
-                       command(cmdAvanti, "cmdAvanti", "avanti", "Avanti"),
-                       command(cmdUltimo, "cmdUltimo", "ultimo", "Ultima")},
-                      {command(imgGuida, "imgGuida", "guida", "Guida"), command(imgEsci, "imgEsci", "esci", "Esci")});
+    return archivelayout::commandBar(
+        {command(cmdNuovo, "cmdNuovo", "nuovo", "Nuova"), command(cmdTrova, "cmdTrova", "trova", "Trova"), separator(),
+         command(cmdAnteprima, "cmdAnteprima", "anteprima", "Anteprima"), command(cmdStampa, "cmdStampa", "stampa", "Stampa"),
+         separator(), command(cmdPrimo, "cmdPrimo", "primo", "Prima"),
+         command(cmdIndietro, "cmdIndietro", "indietro", "Indietro"), command(cmdAvanti, "cmdAvanti", "avanti", "Avanti"),
+         command(cmdUltimo, "cmdUltimo", "ultimo", "Ultima")},
+        {command(imgGuida, "imgGuida", "guida", "Guida"), command(imgEsci, "imgEsci", "esci", "Esci")});
 }
 
 QWidget* TfrmTessera::buildNotes() {

@@ -1,5 +1,7 @@
 #include "shell/look.h"
 
+#include "common/archivelayout.h"
+
 #include "platform/buttons.h"
 #include "platform/link.h"
 
@@ -18,16 +20,6 @@ QLabel* picture(QWidget* parent, const QString& name, const QString& icon, int s
     QIcon i(icon);
     if (!i.isNull()) l->setPixmap(i.pixmap(QSize(size, size), l->devicePixelRatioF()));
     return l;
-}
-
-QWidget* accentLine(QWidget* parent) {
-    auto* line = new QWidget(parent);
-    line->setObjectName(QStringLiteral("accent"));
-    line->setAttribute(Qt::WA_StyledBackground);
-    line->setFixedHeight(4);
-    line->setStyleSheet(QStringLiteral(
-        "QWidget#accent { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #2f6fde, stop:1 #6d4de6); }"));
-    return line;
 }
 
 QWidget* dialogBand(QWidget* parent, const QString& title, const QString& subtitle) {
@@ -64,54 +56,6 @@ QVBoxLayout* bandedBody(QWidget* window, const QString& title, const QString& su
     body->setContentsMargins(20, 12, 20, 16);
     layout->addLayout(body, 1);
     return body;
-}
-
-QWidget* commandBar(QWidget* window, std::initializer_list<QWidget*> left, std::initializer_list<QWidget*> right) {
-    auto* top = new QWidget(window);
-    auto* column = new QVBoxLayout(top);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto* bar = new QFrame(top);
-    bar->setProperty("ruolo", "barra");
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(8, 4, 8, 4);
-    row->setSpacing(2);
-    for (QWidget* w : left) {
-        if (w) {
-            row->addWidget(w);
-            continue;
-        }
-        auto* separator = new QFrame(bar);
-        separator->setFrameShape(QFrame::VLine);
-        separator->setProperty("ruolo", "separatore");
-        row->addWidget(separator);
-    }
-    row->addStretch(1);
-    for (QWidget* w : right) row->addWidget(w);
-    column->addWidget(bar);
-    column->addWidget(accentLine(top));
-    return top;
-}
-
-void statusText(QLabel* panInfo) {
-    panInfo->setProperty("ruolo", "stato");
-    panInfo->setMinimumHeight(28);
-}
-
-QString archiveStyle() {
-    return QStringLiteral(
-        "QDialog { background: #eef1f5; }"
-        "QFrame[ruolo=\"barra\"] { background: #ffffff; }"
-        "QFrame[ruolo=\"separatore\"] { color: #d5dbe3; margin: 6px 4px; }"
-        "QToolButton { font-size: 11px; color: #2b3a4a; padding: 2px 4px; border-radius: 4px; }"
-        "QToolButton:hover { background: #e3ecf7; }"
-        "QLabel[ruolo=\"stato\"] { background: #ffffff; border: none; border-top: 1px solid #d5dbe3;"
-        " color: #3a4a5a; padding: 5px 10px; }"
-        "QLineEdit { background: #ffffff; border: 1px solid #c3ccd7; border-radius: 3px; padding: 3px 5px;"
-        " min-height: 18px; }"
-        "QLineEdit:read-only { background: #f6f8fb; }"
-        "QComboBox { background: #ffffff; border: 1px solid #c3ccd7; border-radius: 3px; padding: 3px 5px;"
-        " min-height: 18px; }");
 }
 
 QLabel* waitLabel(QWidget* parent) {

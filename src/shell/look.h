@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <initializer_list>
 
+#include "common/archivelayout.h"   // accentLine
+
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -12,12 +14,13 @@ class QWidget;
 
 // A picture of the icon resources at the given size; a missing icon leaves it empty.
 QLabel* picture(QWidget* parent, const QString& name, const QString& icon, int size);
-// The thin coloured line under a title band.
-QWidget* accentLine(QWidget* parent);
 // The band at the top of a dialog: the logo, a title, a line under it and the accent line.
 QWidget* dialogBand(QWidget* parent, const QString& title, const QString& subtitle);
 // The band of a dialog over its whole width, and under it the body; returns the body's layout.
 QVBoxLayout* bandedBody(QWidget* window, const QString& title, const QString& subtitle);
+// The hidden "Elaborazione in corso. Attendere..." of a print or preview dialog. Its room is kept
+// while it is hidden, so that showing it on a press moves nothing under the pointer.
+QLabel* waitLabel(QWidget* parent);
 // The hidden "Elaborazione in corso. Attendere..." of a print or preview dialog. Its room is kept
 // while it is hidden, so that showing it on a press moves nothing under the pointer.
 QLabel* waitLabel(QWidget* parent);

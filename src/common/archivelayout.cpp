@@ -1,0 +1,204 @@
+#include "common/archivelayout.h"
+
+#include "platform/controls.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+QWidget* accentLine(QWidget* parent) {
+    auto* line = new QWidget(parent);
+    line->setObjectName(QStringLiteral("accent"));
+    line->setAttribute(Qt::WA_StyledBackground);
+    line->setFixedHeight(4);
+    line->setStyleSheet(QStringLiteral(
+        "QWidget#accent { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #2f6fde, stop:1 #6d4de6); }"));
+    return line;
+}
+
+namespace archivelayout {
+
+QLineEdit* edit(const char* name) {
+    auto* e = new QLineEdit;
+    e->setObjectName(QLatin1String(name));
+    return e;
+}
+
+QComboBox* combo(const char* name) {
+    auto* c = new QComboBox;
+    c->setObjectName(QLatin1String(name));
+    return c;
+}
+
+QComboBox* provinceCombo(const char* name) {
+    QComboBox* c = combo(name);
+    makeProvinceCombo(c);
+    return c;
+}
+
+QToolButton* fieldIcon(const char* name, const QString& svg) {
+    QToolButton* b = makeCommand(nullptr, QLatin1String(name), QStringLiteral(":/icons/%1.svg").arg(svg));
+    b->setIconSize(QSize(22, 22));
+    b->setFixedSize(30, 30);
+    return b;
+}
+
+QPushButton* button(const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption);
+    b->setObjectName(QLatin1String(name));
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+QToolButton* command(const char* name, const char* svg, const char* caption) {
+    return makeCommand(nullptr, QLatin1String(name), QStringLiteral(":/icons/%1.svg").arg(QLatin1String(svg)),
+                       QString::fromUtf8(caption));
+}
+
+QLabel* positionLabel() {
+    auto* l = new QLabel;
+    l->setObjectName(QStringLiteral("lblPosizione"));
+    l->setAlignment(Qt::AlignCenter);
+    l->setProperty("ruolo", "posizione");
+    l->setMinimumWidth(64);
+    return l;
+}
+
+QFrame* separator() {
+    auto* f = new QFrame;
+    f->setFrameShape(QFrame::VLine);
+    f->setProperty("ruolo", "separatore");
+    return f;
+}
+
+QWidget* captioned(const QString& caption, QWidget* field, std::initializer_list<QWidget*> beside) {
+    auto* box = new QWidget;
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(3, 3, 3, 3);   // room for the focus highlight
+    v->setSpacing(2);
+    auto* l = new QLabel(caption);
+    l->setProperty("ruolo", "didascalia");
+    v->addWidget(l);
+    auto* h = new QHBoxLayout;
+    h->setSpacing(4);
+    h->addWidget(field, 1);
+    for (QWidget* w : beside) h->addWidget(w);
+    v->addLayout(h);
+    return box;
+}
+
+QGridLayout* grid(std::initializer_list<std::initializer_list<Cell>> rows) {
+    auto* g = new QGridLayout;
+    g->setContentsMargins(14, 12, 14, 12);
+    g->setHorizontalSpacing(8);
+    g->setVerticalSpacing(4);
+    for (int c = 0; c < 12; ++c) g->setColumnStretch(c, 1);
+    int r = 0;
+    for (const auto& row : rows) {
+        int c = 0;
+        for (auto [w, span] : row) {
+            if (w) g->addWidget(w, r, c, 1, span);
+            c += span;
+        }
+        ++r;
+    }
+    g->setRowStretch(r, 1);
+    return g;
+}
+
+QFrame* card(QLayout* body) {
+    auto* c = new QFrame;
+    c->setProperty("ruolo", "scheda");
+    c->setLayout(body);
+    return c;
+}
+
+QWidget* sectionPanel(QWidget*& panel, QLabel*& title, const char* panelName, const char* titleName,
+                      const QString& titleText, QLayout* body) {
+    panel = new QWidget;
+    panel->setObjectName(QLatin1String(panelName));
+    auto* v = new QVBoxLayout(panel);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    title = new QLabel(titleText);
+    title->setObjectName(QLatin1String(titleName));
+    title->setProperty("ruolo", "titolo");
+    v->addWidget(title);
+    v->addWidget(card(body), 1);
+    return panel;
+}
+
+QFrame* commandBar(std::initializer_list<QWidget*> left, std::initializer_list<QWidget*> right) {
+    auto* bar = new QFrame;
+    bar->setProperty("ruolo", "barra");
+    auto* b = new QHBoxLayout(bar);
+    b->setContentsMargins(8, 4, 8, 4);
+    b->setSpacing(2);
+    for (QWidget* w : left) b->addWidget(w);
+    b->addStretch(1);
+    for (QWidget* w : right) b->addWidget(w);
+    return bar;
+}
+
+QLabel* statusPanel(const QString& text) {
+    auto* l = new QLabel(text);
+    l->setObjectName(QStringLiteral("panInfo"));
+    l->setProperty("ruolo", "stato");
+    return l;
+}
+
+void frame(QWidget* window, QFrame* bar, QLayout* body, QLabel* panInfo) {
+    auto* v = new QVBoxLayout(window);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    v->addWidget(bar);
+    v->addWidget(accentLine(window));
+    v->addLayout(body, 1);
+    v->addWidget(panInfo);
+}
+
+QString style(const char* windowClass) {
+    return QStringLiteral(R"(
+        %1 { background: #eef1f5; }
+        QFrame[ruolo="barra"] { background: #ffffff; }
+        QFrame[ruolo="separatore"] { color: #d5dbe3; margin: 6px 4px; }
+        QToolButton { font-size: 11px; color: #2b3a4a; padding: 2px 4px; border-radius: 4px; }
+        QToolButton:hover { background: #e3ecf7; }
+        QLabel[ruolo="posizione"] { font-weight: bold; font-size: 15px; color: #2a62c6;
+                                   background: #f3f6fa; border: 1px solid #cfd8e3; border-radius: 4px;
+                                   padding: 4px 8px; margin: 8px 4px; }
+        QFrame[ruolo="scheda"] { background: #ffffff; border: 1px solid #d5dbe3; border-radius: 6px; }
+        QLabel[ruolo="titolo"] { background: #2a62c6; color: #ffffff; font-weight: bold; font-size: 13px;
+                                 padding: 8px 14px; border-top-left-radius: 6px; border-top-right-radius: 6px; }
+        QLabel[ruolo="didascalia"] { color: #4a5a6a; font-size: 11px; background: transparent; border: none; }
+        QLabel[ruolo="valore"] { color: #2a62c6; font-weight: bold; font-size: 13px; background: transparent;
+                                 border: none; }
+        QLabel[ruolo="foto"] { background: #f3f6fa; border: 1px solid #cfd8e3; }
+        QLabel[ruolo="stato"] { background: #ffffff; border-top: 1px solid #d5dbe3; color: #3a4a5a;
+                                padding: 5px 10px; }
+        QLineEdit { background: #ffffff; border: 1px solid #c3ccd7; border-radius: 3px;
+                    padding: 3px 5px; min-height: 18px; }
+        QLineEdit:read-only { background: #f6f8fb; }
+        QComboBox { background: #ffffff; border: 1px solid #c3ccd7; border-radius: 3px;
+                    padding: 3px 5px; min-height: 18px; }
+        QPushButton { background: #f3f6fa; border: 1px solid #c3ccd7; border-radius: 4px; padding: 5px 12px; }
+        QPushButton:hover { background: #e3ecf7; border-color: #8fb0d4; }
+        QPushButton[ruolo="sezione"] { text-align: left; padding: 6px 10px; }
+        QPushButton[ruolo="sezione"][attiva="true"] { background: #2a62c6; border-color: #2a62c6; color: #ffffff;
+                                                     font-weight: bold; }
+        QCheckBox { background: transparent; spacing: 8px; }
+        QCheckBox::indicator { width: 14px; height: 14px; border: 1px solid #8a97a6; border-radius: 3px;
+                               background: #ffffff; }
+        QCheckBox::indicator:checked { background: #2a62c6; border-color: #2a62c6; }
+    )")
+        .arg(QLatin1String(windowClass));
+}
+
+}  // namespace archivelayout

@@ -1,0 +1,120 @@
+#include "platform/chart.h"
+#include "testsupport.h"
+
+#include <QBarSet>
+#include <QImage>
+#include <QLegendMarker>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPieSeries>
+#include <QStackedBarSeries>
+#include <QTest>
+
+namespace {
+std::vector<chart::Point> threePoints() {
+    return {{5, QStringLiteral("Gennaio"), 0xFFFF0000},
+            {0, QStringLiteral("Febbraio"), 0xFF0000FF},
+            {12, QStringLiteral("Marzo"), 0xFF00FF00}};
+}
+
+// Shown, so that the legend tells which of its entries are visible.
+chart::Chart& filled(chart::Chart& c) {
+    c.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&c));
+    c.setTitle(QStringLiteral("Statistiche"));
+    c.setFoot(QStringLiteral("Piede"));
+    c.setLegendTitle(QStringLiteral("Incassi:"));
+    c.setPoints(threePoints());
+    return c;
+}
+
+QStringList legendTexts(chart::Chart& c) {
+    QCoreApplication::processEvents();   // the legend lays out its entries
+    QStringList l;
+    for (QLegendMarker* m : c.chart()->legend()->markers())
+        if (m->isVisible()) l << m->label();
+    return l;
+}
+
+int pageCount(const QByteArray& pdf) { return int(pdf.count("/Type /Page\n")); }
+}  // namespace
+
+TEST(Chart, BarsAndPieShowTheSamePointsUnderTheLegendTitle) {
+    chart::Chart c;
+    filled(c);
+    const QStringList legend = {QStringLiteral("Incassi:"), QStringLiteral("Gennaio"), QStringLiteral("Febbraio"),
+                                QStringLiteral("Marzo")};
+    auto* bars = qobject_cast<QStackedBarSeries*>(c.chart()->series().value(0));
+    ASSERT_NE(bars, nullptr);
+    // One stack per point, in its own category and its own colour.
+    ASSERT_EQ(bars->count(), 4);
+    EXPECT_EQ(bars->barSets()[3]->at(2), 12);
+    EXPECT_EQ(bars->barSets()[3]->at(0), 0);
+    EXPECT_EQ(legendTexts(c), legend);
+
+    c.setKind(chart::Kind::Pie);
+    EXPECT_EQ(c.kind(), chart::Kind::Pie);
+    QPieSeries* pie = nullptr;
+    for (QAbstractSeries* s : c.chart()->series())
+        if (auto* p = qobject_cast<QPieSeries*>(s)) pie = p;   // the last one is on top
+    ASSERT_NE(pie, nullptr);
+    ASSERT_EQ(pie->count(), 4);
+    EXPECT_EQ(pie->slices()[3]->value(), 12);
+    EXPECT_EQ(pie->slices()[3]->label(), QStringLiteral("12"));   // the value mark
+    EXPECT_FALSE(pie->slices()[2]->isLabelVisible());            // an empty slice shows no mark
+    EXPECT_EQ(legendTexts(c), legend);
+
+    c.setKind(chart::Kind::Bars);
+    ASSERT_EQ(c.points().size(), 3u);
+    EXPECT_EQ(c.points()[2].value, 12);
+    EXPECT_EQ(legendTexts(c), legend);
+}
+
+TEST(Chart, ClearedAndAppendedPointByPoint) {
+    chart::Chart c;
+    filled(c).clear();
+    EXPECT_TRUE(c.points().empty());
+    c.append({7, QStringLiteral("Aprile"), 0xFFFF00FF});
+    ASSERT_EQ(c.points().size(), 1u);
+    EXPECT_EQ(legendTexts(c), (QStringList{QStringLiteral("Incassi:"), QStringLiteral("Aprile")}));
+}
+
+// The printed chart is the one on screen: its colours, in either kind.
+TEST(Chart, PaintsItsPointsInTheirColours) {
+    chart::Chart c;
+    filled(c);
+    for (chart::Kind kind : {chart::Kind::Bars, chart::Kind::Pie}) {
+        c.setKind(kind);
+        QImage page(1100, 780, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter p(&page);
+        c.paint(p, QRectF(page.rect()));
+        p.end();
+        int reddish = 0, greenish = 0;
+        for (int y = 0; y < page.height(); y += 2)
+            for (int x = 0; x < page.width(); x += 2) {
+                const QColor px = page.pixelColor(x, y);
+                if (px.red() > 150 && px.green() < 80 && px.blue() < 80) ++reddish;
+                if (px.green() > 150 && px.red() < 80 && px.blue() < 80) ++greenish;
+            }
+        EXPECT_GT(reddish, 200) << int(kind);
+        EXPECT_GT(greenish, reddish) << int(kind);   // 12 against 5
+    }
+}
+
+TEST(Chart, PrintsOnePagePerCopy) {
+    chart::Chart c;
+    filled(c);
+    QTemporaryDir dir;
+    for (int copies : {0, 1, 3}) {
+        const QString path = dir.filePath(QStringLiteral("%1.pdf").arg(copies));
+        {
+            QPdfWriter pdf(path);
+            pdf.setPageOrientation(QPageLayout::Landscape);
+            EXPECT_TRUE(c.print(pdf, copies));
+        }
+        QFile f(path);
+        const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        EXPECT_EQ(pageCount(bytes), copies) << copies;
+    }
+}
