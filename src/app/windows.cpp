@@ -1,5 +1,6 @@
 #include "app/windows.h"
 
+#include "courses/frmistruttori.h"
 #include "members/frmiscritti.h"
 #include "members/frmtessera.h"
 #include "shell/frmavvio.h"
@@ -32,6 +33,7 @@ std::vector<Entry> creationOrder() {
         window(frmCambiaPassword),
         window(frmIscritti),
         window(frmTessera),
+        window(frmIstruttori),
     };
 }
 
@@ -47,7 +49,7 @@ void registerModules() {
         nullptr,   // Preventivi: frmMenuPreventivi
         nullptr,   // Ricevute: frmMenuRicevute
         nullptr,   // Corsi: frmMenuCorsi
-        nullptr,   // Istruttori: frmIstruttori
+        [] { return static_cast<Form*>(frmIstruttori); },
         nullptr,   // Allenamenti: frmMenuAllenamenti
     };
 }

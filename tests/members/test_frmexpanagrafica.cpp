@@ -3,20 +3,13 @@
 #include "memberfixture.h"
 #include "platform/controls.h"
 #include "platform/shell.h"
+#include "spreadsheetbytes.h"
 
 #include <QDir>
 #include <QToolButton>
 
 namespace {
-const QByteArray beginning =
-    R"(<html xmlns:o="urn:schemas-microsoft-com:office:office" xmlns:x="urn:schemas-microsoft-com:office:excel" )"
-    R"(xmlns="http://www.w3.org/TR/REC-html40"><head><meta http-equiv="Content-Type" content="text/html; )"
-    R"(charset=windows-1252"><!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>)"
-    "<x:Name>Riepilogo Anagrafica Iscritti</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane>"
-    "<x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes><x:ProtectContents>False"
-    "</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects><x:ProtectScenarios>False</x:ProtectScenarios>"
-    "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></head>"
-    "<body><table x:str>";
+const QByteArray beginning = spreadsheetBeginning("Riepilogo Anagrafica Iscritti");
 
 QByteArray headerRow() {
     const std::pair<const char*, int> headers[] = {
@@ -27,21 +20,12 @@ QByteArray headerRow() {
         {"Tel. cellulare", 200}, {"Fax", 200}, {"Recapito preferenziale", 250}, {"E-mail", 250},
         {"Codice fiscale", 250}, {"Partita IVA", 250}, {"Professione", 250}, {"Pagamenti", 350},
         {"Peso in kg", 180}, {"Statura in cm", 180}, {"Note", 350}, {"Tessera annullata", 150}};
-    QByteArray row = "<tr>";
-    for (const auto& [text, width] : headers)
-        row += R"(<td style="text-align: left; font-weight: bold;" width=)" + QByteArray::number(width) + ">" + text +
-               "</td>";
-    return row + "</tr>";
+    return spreadsheetHeaderRow({std::begin(headers), std::end(headers)});
 }
 
-QByteArray dataRow(const std::vector<QByteArray>& cells) {
-    EXPECT_EQ(cells.size(), 25u);
-    QByteArray row = "<tr>";
-    for (const QByteArray& c : cells) row += R"(<td style="text-align: left;">)" + c + "</td>";
-    return row + "</tr>";
-}
+QByteArray dataRow(const std::vector<QByteArray>& cells) { return spreadsheetDataRow(cells, 25); }
 
-const QByteArray ending = "</table></body></html>";
+const QByteArray ending = spreadsheetEnding();
 
 const QString before = QStringLiteral(
     "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede presenti in "
