@@ -3,6 +3,7 @@
 #include "courses/frmistruttori.h"
 #include "members/frmiscritti.h"
 #include "members/frmtessera.h"
+#include "sales/frmpreventivi.h"
 #include "shell/frmavvio.h"
 #include "shell/frmcambiapassword.h"
 #include "shell/frmpassword.h"
@@ -33,6 +34,7 @@ std::vector<Entry> creationOrder() {
         window(frmCambiaPassword),
         window(frmIscritti),
         window(frmTessera),
+        window(frmPreventivi),
         window(frmIstruttori),
     };
 }

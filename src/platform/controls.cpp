@@ -143,7 +143,7 @@ void attachHighlight(QWidget* field, QWidget* highlight, std::function<void()> a
     });
 }
 
-QWidget* makeHighlight(QWidget* field, const QString& name) {
+QWidget* makeHighlight(QWidget* field, const QString& name, std::function<void()> afterExit) {
     auto* frame = new QFrame(field->parentWidget());
     frame->setObjectName(name);
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -157,7 +157,7 @@ QWidget* makeHighlight(QWidget* field, const QString& name) {
         if (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::FocusIn) place();
         return false;
     });
-    attachHighlight(field, frame);
+    attachHighlight(field, frame, std::move(afterExit));
     return frame;
 }
 
@@ -236,16 +236,18 @@ QString emailRule(const QString& t) { return Trim(t); }
 void makeCodeField(QLineEdit* field) { rewriteWhileTyped(field, codeRule); }
 void makeEmailField(QLineEdit* field) { rewriteWhileTyped(field, emailRule); }
 
+void deselectItem(QComboBox* combo) {
+    const QSignalBlocker block(combo);
+    const QString text = combo->currentText();
+    combo->setCurrentIndex(-1);
+    if (combo->isEditable()) combo->setEditText(text);
+}
+
 namespace {
 // No item is selected when the combo takes the focus; the text stays.
 void unselectOnFocus(QComboBox* combo) {
     onEvent(combo, [combo](QEvent* e) {
-        if (e->type() == QEvent::FocusIn) {
-            const QSignalBlocker block(combo);
-            QString text = combo->currentText();
-            combo->setCurrentIndex(-1);
-            combo->setEditText(text);
-        }
+        if (e->type() == QEvent::FocusIn) deselectItem(combo);
         return false;
     });
 }

@@ -31,8 +31,8 @@ void bringForward(QWidget* page);
 // The highlight is visible exactly while the field has the focus; afterExit runs once it is hidden
 // (the normalising routines of amount, whole-number and list fields).
 void attachHighlight(QWidget* field, QWidget* highlight, std::function<void()> afterExit = {});
-// A frame drawn around a field as its focus highlight, hidden at start.
-QWidget* makeHighlight(QWidget* field, const QString& name);
+// A frame drawn around a field as its focus highlight, hidden at start; afterExit as above.
+QWidget* makeHighlight(QWidget* field, const QString& name, std::function<void()> afterExit = {});
 
 // The mouse over the control writes its description into the status text, which keeps it until
 // the mouse reaches another control with a hint or the window's background. An empty hint makes
@@ -64,6 +64,9 @@ enum class ComboKeys {
 };
 // A day, month, hour or minute combo: its items, its keys and the check on leaving.
 void makeListCombo(QComboBox* combo, const QStringList& items, ComboKeys keys);
+
+// No item of the combo is selected; its text stays as it is.
+void deselectItem(QComboBox* combo);
 
 // A province combo: the province codes as items, any text typed upper-cased and trimmed, no item
 // selected when it takes the focus.
