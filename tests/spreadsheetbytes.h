@@ -20,7 +20,7 @@ inline QByteArray spreadsheetBeginning(const QByteArray& sheetName) {
 inline QByteArray spreadsheetHeaderRow(const std::vector<std::pair<const char*, int>>& headers) {
     QByteArray row = "<tr>";
     for (const auto& [text, width] : headers)
-        row += R"(<td style="text-align: left; font-weight: bold;" width=)" + QByteArray::number(width) + ">" + text +
+        row += R"(<td sdnum="1040;0;@" style="text-align: left; font-weight: bold;" width=)" + QByteArray::number(width) + ">" + text +
                "</td>";
     return row + "</tr>";
 }
@@ -28,7 +28,7 @@ inline QByteArray spreadsheetHeaderRow(const std::vector<std::pair<const char*, 
 inline QByteArray spreadsheetDataRow(const std::vector<QByteArray>& cells, size_t columns) {
     EXPECT_EQ(cells.size(), columns);
     QByteArray row = "<tr>";
-    for (const QByteArray& c : cells) row += R"(<td style="text-align: left;">)" + c + "</td>";
+    for (const QByteArray& c : cells) row += R"(<td sdnum="1040;0;@" style="text-align: left;">)" + c + "</td>";
     return row + "</tr>";
 }
 

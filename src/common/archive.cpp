@@ -56,8 +56,11 @@ ArchiveEngine::ArchiveEngine(int recordSize, QLabel* lblPosizione, std::function
       texts_(std::move(texts)) {}
 
 void ArchiveEngine::applyMaxLengths() {
-    for (const auto& b : bindings_)
-        if (b.kind != FieldBinding::Kind::Flag) setControlMaxLength(b.control, b.capacity);
+    for (const auto& b : bindings_) {
+        if (b.kind == FieldBinding::Kind::Flag) continue;
+        setControlMaxLength(b.control, b.capacity);
+        acceptOnlyWin1252(b.control);
+    }
 }
 
 void ArchiveEngine::failed(ArchiveCommand command) {

@@ -114,6 +114,7 @@ public:
     // The number of records in the file; throws FileError.
     qint64 count() const;
 
+    // Each bound edit or memo takes at most its field's length and only text the field can hold.
     void applyMaxLengths();
     QString filePath() const { return filePath_(); }
     const std::vector<FieldBinding>& bindings() const { return bindings_; }

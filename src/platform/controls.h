@@ -1,6 +1,8 @@
 #pragma once
 // The input conventions every window shares: focus highlight, status hints, Enter chain,
 // key filters, list combos, date edits, code fields, command icons and the string grid.
+#include "core/gridrow.h"
+
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QTableView>
@@ -19,6 +21,12 @@ void setControlMaxLength(QWidget* control, int length);
 // Limits what the operator types into an edit or memo to `length` characters, while a text the
 // program writes into it (a caller's prefill, a stored setting) stays whole.
 void limitTyping(QWidget* field, int length);
+
+// Text going into a record field: a character outside Windows-1252 is refused where it is typed or
+// pasted, and the status text of the window (its panInfo) says why.
+void acceptOnlyWin1252(QWidget* field);
+// The status text of that refusal.
+QString refusedCharacterText(QChar c);
 
 // Runs fn for every event the widget receives; fn returns true to swallow the event.
 void onEvent(QObject* target, std::function<bool(QEvent*)> fn);
@@ -84,7 +92,7 @@ QImage picture(const QLabel* control);
 QToolButton* makeCommand(QWidget* parent, const QString& name, const QString& icon, const QString& caption = {});
 
 
-// A grid of texts: columns with titles and rows of cells, on a light model.
+// A grid of texts: columns with titles and rows of cells, each row kept compactly (core/gridrow).
 class StringGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -100,9 +108,10 @@ public:
     void setEditableColumns(const QList<int>& columns) { editable_ = columns; }
     void setHeaders(const QStringList& headers);
     const QStringList& headers() const { return headers_; }
-    void setRows(std::vector<QStringList> rows);
+    void setRows(const std::vector<QStringList>& rows);
+    void setRows(std::vector<GridRow> rows);
     void setRowCount(int rows);
-    const QStringList& row(int r) const { return rows_[size_t(r)]; }
+    const GridRow& row(int r) const { return rows_[size_t(r)]; }
     QString cell(int col, int row) const;
     void setCell(int col, int row, const QString& text);
     void sortByColumn(int col, Qt::SortOrder order);
@@ -112,7 +121,7 @@ public:
 private:
     QList<int> editable_;
     QStringList headers_;
-    std::vector<QStringList> rows_;
+    std::vector<GridRow> rows_;
 };
 
 class StringGrid : public QTableView {

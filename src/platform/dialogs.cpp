@@ -2,6 +2,7 @@
 
 #include "platform/buttons.h"
 #include "platform/shell.h"
+#include "platform/sound.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -75,6 +76,7 @@ void installScript(Script s) {
     st.printouts.clear();
     st.terminated = false;
     shell::clearLog();
+    sound::clearLog();
 }
 
 void removeScript() { state().script.reset(); }

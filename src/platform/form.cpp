@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 
 #include <QCloseEvent>
@@ -7,6 +8,8 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace {
 // Before a window manager has framed a window its frame is unknown: a title bar of this height
@@ -146,4 +149,31 @@ void Form::reject() {
     if (!isModal()) return;
     setResult(QDialog::Rejected);
     close();
+}
+
+namespace {
+std::function<void()>& pendingWindows() {
+    static std::function<void()> build;
+    return build;
+}
+}  // namespace
+
+void setPendingWindows(std::function<void()> build) { pendingWindows() = std::move(build); }
+
+void buildPendingWindows() {
+    if (auto build = std::exchange(pendingWindows(), {})) build();
+}
+
+bool windowsPending() { return bool(pendingWindows()); }
+
+// The build is queued from the paint, so the painted window reaches the screen before it starts.
+void buildPendingWindowsAfterFirstPaint(QWidget* window) {
+    auto queued = std::make_shared<bool>(false);
+    onEvent(window, [window, queued](QEvent* e) {
+        if (e->type() == QEvent::Paint && !*queued) {
+            *queued = true;
+            QMetaObject::invokeMethod(window, [] { buildPendingWindows(); }, Qt::QueuedConnection);
+        }
+        return false;
+    });
 }

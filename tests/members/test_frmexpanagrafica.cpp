@@ -1,5 +1,6 @@
 #include "common/archive.h"
 #include "members/frmexpanagrafica.h"
+#include "libreoffice.h"
 #include "memberfixture.h"
 #include "platform/controls.h"
 #include "platform/shell.h"
@@ -132,4 +133,47 @@ TEST_F(MembersExport, TheGridNumbersTheRowsAndComposesTheTowns) {
     EXPECT_EQ(dlg.grdRecords->cell(7, 0), "Forlì ");
     EXPECT_EQ(dlg.grdRecords->cell(9, 0), "  ");
     EXPECT_EQ(dlg.grdRecords->model()->headerData(25, Qt::Horizontal).toString(), "Tessera annullata");
+}
+
+// What the operator sees in the spreadsheet program of this desktop: every cell as the archive
+// holds it, never a number, a date or a live formula made of it.
+TEST_F(MembersExport, LibreOfficeShowsEveryCellAsTheArchiveHoldsIt) {
+    TIscrittoRec a{};
+    a.Tesserato.setText(QStringLiteral("=1+1"));
+    a.Attivita.setText(QStringLiteral("a < b & c"));
+    a.NumTessera.setText(QStringLiteral("007"));
+    a.DataRil.setText(QStringLiteral("1E5"));
+    a.DataScade.setText(QStringLiteral("-5"));
+    a.DataNasc.setText(QStringLiteral("0,5"));
+    a.ComuneNasc.setText(QStringLiteral("Forlì"));
+    a.Sesso.setText(QStringLiteral("F"));
+    a.CapRes.setText(QStringLiteral("00123"));
+    a.TelCasa.setText(QStringLiteral("00123"));
+    a.PartitaIva.setText(QStringLiteral("01234567890"));
+    a.Peso.setText(QStringLiteral("0,5"));
+    a.Statura.setText(QStringLiteral("1E5"));
+    a.Note.setText(QStringLiteral("\"virgolette\", e virgole"));
+    a.Annullata.setText(QStringLiteral("No"));
+    TIscrittoRec b{};
+    b.Tesserato.setText(QStringLiteral("Forlì"));
+    b.NumTessera.setText(QStringLiteral("01234567890"));
+    b.DataScade.setText(QStringLiteral("31/12/2024"));
+    b.Annullata.setText(QStringLiteral("Sì"));
+    archivio({a, b});
+    exportFromMembersWindow();
+
+    const std::vector<QStringList> expected = {
+        {"Cognome e nome Iscritto", "Attività o disciplina", "Tessera n.", "Data di rilascio", "Data di scadenza",
+         "Data di nascita", "Comune di nascita", "Sesso", "Comune di residenza", "Via e numero civico",
+         "Estremi documento di riconoscimento", "Tel. casa", "Tel. ufficio", "Tel. cellulare", "Fax",
+         "Recapito preferenziale", "E-mail", "Codice fiscale", "Partita IVA", "Professione", "Pagamenti",
+         "Peso in kg", "Statura in cm", "Note", "Tessera annullata"},
+        {"=1+1", "a < b & c", "007", "1E5", "-5", "0,5", "Forlì", "F", "00123", "", "", "00123", "", "", "", "", "",
+         "", "01234567890", "", "", "0,5", "1E5", "\"virgolette\", e virgole", "No"},
+        {"Forlì", "", "01234567890", "", "31/12/2024", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
+         "", "", "", "Sì"},
+    };
+    const auto seen = cellsSeenByLibreOffice(path("Iscritti.xls"));
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(cellDifferences(*seen, expected), QStringList());
 }
