@@ -225,6 +225,8 @@ TEST_F(MenuTest, AFocusedTileOpensOnEnterOrSpace) {
 // Whatever a module's colour, its disabled tile shows the same grey square.
 TEST_F(MenuTest, DisabledTilesShareOneGrey) {
     startWindows();
+    std::vector<ModuleInBuild> leftOut;
+    for (int m = 0; m < TfrmAvvio::ModuleCount; ++m) leftOut.emplace_back(TfrmAvvio::Module(m), nullptr);
     showMenu();
     QSet<QRgb> squares;
     for (const char* name : {"Scadenze", "Abbonamenti", "Corsi", "Allenamenti"}) {

@@ -1,4 +1,9 @@
 #include "app/windows.h"
+#include "courses/frmcarta.h"
+#include "courses/frmdarinnovare.h"
+#include "courses/frmiban.h"
+#include "members/frmimc.h"
+#include "members/frmsospesi.h"
 #include "members/frmanteprimatessera.h"
 #include "members/frmdatiente.h"
 #include "members/frmstampatessera.h"
@@ -134,6 +139,11 @@ TEST_F(StartupTest, FixedBorderWindowsCannotBeResizedOrMaximised) {
         dialog<TfrmAnteprimaTessera>("frmAnteprimaTessera"),
         dialog<TfrmInfo>("frmInfo"),
         dialog<TfrmSplash>("frmSplash"),
+        dialog<TfrmImc>("frmImc"),
+        dialog<TfrmSospesi>("frmSospesi"),
+        dialog<TfrmIban>("frmIban"),
+        dialog<TfrmCarta>("frmCarta"),
+        dialog<TfrmDaRinnovare>("frmDaRinnovare"),
     };
     for (const FixedWindow& fw : windows) {
         SCOPED_TRACE(fw.name);
