@@ -5,6 +5,8 @@
 #include "shell/frmavvio.h"
 #include "shell/frmcambiapassword.h"
 #include "shell/frmpassword.h"
+#include "subscriptions/frmabbonamenti.h"
+#include "subscriptions/frmmenuabbonamenti.h"
 
 #include <functional>
 #include <vector>
@@ -32,6 +34,8 @@ std::vector<Entry> creationOrder() {
         window(frmCambiaPassword),
         window(frmIscritti),
         window(frmTessera),
+        window(frmMenuAbbonamenti),
+        window(frmAbbonamenti),
     };
 }
 
@@ -42,7 +46,7 @@ void registerModules() {
         [] { return static_cast<Form*>(frmIscritti); },
         [] { return static_cast<Form*>(frmTessera); },
         nullptr,   // Scadenze: frmScadenzario
-        nullptr,   // Abbonamenti: frmMenuAbbonamenti
+        [] { return static_cast<Form*>(frmMenuAbbonamenti); },
         nullptr,   // Ingressi: frmMenuIngressi
         nullptr,   // Preventivi: frmMenuPreventivi
         nullptr,   // Ricevute: frmMenuRicevute
