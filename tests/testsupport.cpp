@@ -5,7 +5,9 @@
 #include "app/windows.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QListWidget>
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
@@ -51,6 +53,31 @@ QStringList ProgramTest::boxTexts() const {
 }
 
 QByteArray win1252(const QString& text) { return toWin1252(text); }
+
+QByteArray handBuiltRecord(int size, std::initializer_list<FieldBytes> fields) {
+    QByteArray r(size, '\0');
+    for (const FieldBytes& f : fields) {
+        EXPECT_LE(f.text.size(), f.capacity);
+        r[f.offset] = char(f.text.size());
+        r.replace(f.offset + 1, f.text.size(), f.text);
+    }
+    return r;
+}
+
+void onModalWindow(ui::Script& script, const QString& name, std::function<void(QDialog&)> act) {
+    script.onModal = [name, act](QDialog& d) {
+        if (d.objectName() == name) act(d);
+    };
+    ui::installScript(script);
+}
+
+void doubleClickRow(QListWidget* list, int row) {
+    QListWidgetItem* item = list->item(row);
+    list->scrollToItem(item);
+    const QPoint at = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
 
 void activate(QWidget* window) {
     window->show();

@@ -8,8 +8,12 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
+#include <initializer_list>
 #include <ostream>
 
+class QDialog;
+class QListWidget;
 class QWidget;
 
 // A fresh program folder with a script installed; the windows are created only when asked.
@@ -46,6 +50,20 @@ public:
 private:
     unsigned long long saved_;
 };
+
+// A record built by hand from its layout: each field is a length byte followed by its capacity in
+// bytes; everything not given stays zero.
+struct FieldBytes {
+    int offset;
+    int capacity;
+    QByteArray text;   // Windows-1252
+};
+QByteArray handBuiltRecord(int size, std::initializer_list<FieldBytes> fields);
+
+// Runs `act` on every modal window of the given name, whatever opens it (the script is installed again).
+void onModalWindow(ui::Script& script, const QString& name, std::function<void(QDialog&)> act);
+// Selects the line and double-clicks it, as the operator does.
+void doubleClickRow(QListWidget* list, int row);
 
 QByteArray win1252(const QString& text);
 // Failure messages show texts as texts.

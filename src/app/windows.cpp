@@ -1,5 +1,6 @@
 #include "app/windows.h"
 
+#include "courses/frmistruttori.h"
 #include "members/frmiscritti.h"
 #include "members/frmtessera.h"
 #include "shell/frmavvio.h"
@@ -36,6 +37,7 @@ std::vector<Entry> creationOrder() {
         window(frmTessera),
         window(frmMenuAbbonamenti),
         window(frmAbbonamenti),
+        window(frmIstruttori),
     };
 }
 
@@ -51,7 +53,7 @@ void registerModules() {
         nullptr,   // Preventivi: frmMenuPreventivi
         nullptr,   // Ricevute: frmMenuRicevute
         nullptr,   // Corsi: frmMenuCorsi
-        nullptr,   // Istruttori: frmIstruttori
+        [] { return static_cast<Form*>(frmIstruttori); },
         nullptr,   // Allenamenti: frmMenuAllenamenti
     };
 }

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -17,6 +18,21 @@ QString memoStored(const QString& shown) {
     return t.replace(u'\n', QStringLiteral("\r\n"));
 }
 }  // namespace
+
+std::function<bool()> isBlank(const QLineEdit* field) {
+    return [field] { return Trim(field->text()).isEmpty(); };
+}
+
+std::function<bool()> isNotADate(const QLineEdit* field) {
+    return [field] { return !DataValida(Trim(field->text())); };
+}
+
+std::function<bool()> isLaterThan(const QLineEdit* first, const QLineEdit* second) {
+    return [first, second] {
+        auto a = LeggiData(Trim(first->text())), b = LeggiData(Trim(second->text()));
+        return a && b && *a > *b;
+    };
+}
 
 const QString& ArchiveAccessError() {
     static const QString t = QStringLiteral(

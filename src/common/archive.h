@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 struct FieldBinding {
@@ -54,6 +55,13 @@ struct SaveCheck {
     QWidget* focus = nullptr;
     QWidget* page = nullptr;
 };
+
+// The conditions most save checks test, on the control's text as the check runs.
+std::function<bool()> isBlank(const QLineEdit* field);
+// The trimmed text is not a date "dd/mm/yyyy" that exists.
+std::function<bool()> isNotADate(const QLineEdit* field);
+// The first date is later than the second; false while either is not a date.
+std::function<bool()> isLaterThan(const QLineEdit* first, const QLineEdit* second);
 
 // Runs the checks in order: the first that fails shows its message, brings its page forward and
 // focuses its control. True when every check passed.

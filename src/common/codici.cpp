@@ -2,6 +2,7 @@
 
 #include "core/routines.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -99,3 +100,84 @@ QString vatOfficeName(const QString& code) {
         if (code == QLatin1String(c)) return QString::fromUtf8(name);
     return {};
 }
+
+namespace {
+// The digits among the first 20 characters, in order.
+QString cifreCarta(const QString& numero) {
+    QString d;
+    for (QChar c : numero.left(20))
+        if (c >= u'0' && c <= u'9') d += c;
+    return d;
+}
+
+bool luhnValido(const QString& d) {
+    const int n = int(d.size());
+    if (n == 0) return false;
+    int sum = 0;
+    for (int p = 1; p < n; ++p) {
+        const int digit = d[p - 1].unicode() - u'0';
+        sum += (n - p) % 2 == 1 ? doubledDigitSum(digit) : digit;
+    }
+    return d[n - 1].unicode() - u'0' == (10 - sum % 10) % 10;
+}
+
+// The MasterCard numbers issued after the range 51..55 was no longer enough.
+bool serieMasterCard2(const QString& d) {
+    const int inizio = d.left(4).toInt();
+    return d.size() >= 4 && inizio >= 2221 && inizio <= 2720;
+}
+
+constexpr int codiceMasterCard = 3;
+}  // namespace
+
+int ControllaCarta(const QString& numero) {
+    const QString d = cifreCarta(numero);
+    if (!luhnValido(d)) return 0;
+    if (serieMasterCard2(d)) return codiceMasterCard;
+    return d[0].unicode() - u'0' - 2;
+}
+
+QString LettereInCifre(const QString& testo) {
+    QString t;
+    t.reserve(testo.size() * 2);
+    for (QChar c : testo) {
+        if (c >= u'A' && c <= u'Z')
+            t += QString::number(c.unicode() - u'A' + 10);
+        else
+            t += c;
+    }
+    return t;
+}
+
+namespace {
+// The decimal digits of an accumulator read as a whole number; nothing when it holds anything else.
+std::optional<qint64> comeIntero(const QString& t) {
+    if (t.isEmpty() || !SoloCifre(t)) return std::nullopt;
+    return t.toLongLong();
+}
+}  // namespace
+
+int ResiduoIban(const QString& iban) {
+    QString s = UpperCase(iban);
+    const qsizetype prefisso = s.indexOf(QStringLiteral("IBAN"));
+    if (prefisso >= 0) s.remove(prefisso, 4);
+    s = LettereInCifre(s.mid(4) + s.left(4));
+    // Nine digits at a time, so the accumulator never exceeds nine digits.
+    QString accumulatore;
+    int resto = 0;
+    qsizetype pezzo = 9;
+    qsizetype pos = 0;
+    while (pos < s.size()) {
+        pezzo = std::min(pezzo, s.size());
+        accumulatore += s.mid(pos, pezzo);
+        const std::optional<qint64> valore = comeIntero(accumulatore);
+        if (!valore) return 0;
+        resto = int(*valore % 97);
+        pos += pezzo;
+        accumulatore = QString::number(resto);
+        pezzo = 9 - accumulatore.size();
+    }
+    return resto;
+}
+
+bool IbanValido(const QString& iban) { return ResiduoIban(QString(iban).remove(u' ')) == 1; }

@@ -204,6 +204,8 @@ void ListWindow::endFill() {
     lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
+void ListWindow::setFindFocus() { txtTrova->setFocus(); }
+
 void ListWindow::resetFind() {
     lastSearch().clear();
     if (lstRecords->count() > 0) lstRecords->setCurrentRow(0);

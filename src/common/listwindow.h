@@ -2,6 +2,7 @@
 // What every list window shares: fixed-width list lines, the find box that walks the list, the
 // printed list report and the loading of a listed record by double click. Each line keeps the
 // number of the record it came from, so a double click loads exactly that record.
+#include "common/archive.h"
 #include "core/recordfile.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
@@ -81,6 +82,35 @@ protected:
     void beginFill();
     void addLine(const QString& line, qint64 record);
     void endFill();
+    // Fills the list with the line of every record of the file that `keep` accepts, in file order,
+    // each line kept with its record number. False when the file cannot be read: the list then
+    // holds what was read before the failure.
+    template <class Rec, class Keep, class LineOf>
+    bool fillFromFile(const QString& path, Keep keep, LineOf lineOf) {
+        beginFill();
+        try {
+            forEachRecord<Rec>(path, [&](const Rec& r, qint64 index) {
+                if (keep(r)) addLine(lineOf(r), index);
+            });
+        } catch (const FileError&) {
+            endFill();
+            return false;
+        }
+        endFill();
+        return true;
+    }
+    // The list a window builds when it is shown: the find box emptied, the list filled from the
+    // file, the focus in the find box; a file that cannot be read shows the archive error notice.
+    template <class Rec, class Keep, class LineOf>
+    void showListOf(const QString& path, Keep keep, LineOf lineOf) {
+        resetFind();
+        if (!fillFromFile<Rec>(path, keep, lineOf)) {
+            ui::error(ArchiveAccessError());
+            return;
+        }
+        setFindFocus();
+    }
+    void setFindFocus();
     // Empties the remembered find text and the find box, and selects the first line.
     void resetFind();
 

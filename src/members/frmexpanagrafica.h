@@ -1,28 +1,14 @@
 #pragma once
-#include "platform/form.h"
-
-class QLabel;
-class QToolButton;
-class StringGrid;
+#include "common/gridwindow.h"
+#include "members/iscrittorec.h"
 
 // The members archive in a grid, exported to the spreadsheet file "Iscritti.xls".
-class TfrmExpAnagrafica : public Form {
+class TfrmExpAnagrafica : public GridWindowOf<TIscrittoRec> {
     Q_OBJECT
 public:
     explicit TfrmExpAnagrafica(QWidget* owner = nullptr);
 
-    StringGrid* grdRecords;
-    QToolButton* cmdEsporta;
-    QToolButton* cmdGuida;
-    QToolButton* cmdEsci;
-    QLabel* panInfo;
-
-    void cmdEsportaClick();
-    void cmdGuidaClick();
-    void cmdEsciClick() { Close(); }
-    // Fills the grid from the members file: one row per member, or the ten empty design rows.
-    void CaricaGriglia();
-
-protected:
-    void FormShow() override { CaricaGriglia(); }
+    // One row per member, or the ten empty design rows.
+    void CaricaGriglia() override;
+    void cmdGuidaClick() override;
 };

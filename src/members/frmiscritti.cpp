@@ -30,20 +30,6 @@ using namespace Qt::StringLiterals;
 namespace {
 using ui::Box;
 
-std::function<bool()> vuoto(const QLineEdit* e) {
-    return [e] { return Trim(e->text()).isEmpty(); };
-}
-std::function<bool()> dataNonValida(const QLineEdit* e) {
-    return [e] { return !DataValida(Trim(e->text())); };
-}
-// The first date later than the second; both were already found valid.
-std::function<bool()> posteriore(const QLineEdit* prima, const QLineEdit* dopo) {
-    return [prima, dopo] {
-        auto a = LeggiData(Trim(prima->text())), b = LeggiData(Trim(dopo->text()));
-        return a && b && *a > *b;
-    };
-}
-
 const QString& erroreFoto() {
     static const QString t = QStringLiteral("Attenzione: non è stato possibile salvare la foto dell'iscritto.") +
                              ACapo() +
@@ -358,15 +344,7 @@ void TfrmIscritti::cmdEsciClick() { Close(); }
 void TfrmIscritti::cmdGuidaClick() { showHelp(this, titoloGuida(), testoGuida()); }
 
 // The dialog copies chosen files at once; the names reach the record when the card is saved.
-void TfrmIscritti::cmdFileClick() {
-    TfrmAllegaCartella dlg(this);
-    dlg.lblMemory->setText(u"iscritti"_s);
-    const std::pair<QLineEdit*, QLabel*> campi[] = {{dlg.txtFile01, lblFile01}, {dlg.txtDesc01, lblDesc01},
-                                                     {dlg.txtFile02, lblFile02}, {dlg.txtDesc02, lblDesc02},
-                                                     {dlg.txtFile03, lblFile03}, {dlg.txtDesc03, lblDesc03}};
-    for (auto [campo, etichetta] : campi) campo->setText(Trim(etichetta->text()));
-    dlg.ShowModal();
-}
+void TfrmIscritti::cmdFileClick() { TfrmAllegaCartella::attachTo(this, u"iscritti"_s); }
 
 void TfrmIscritti::cmdCodFiscClick() { ControllaCodice(this, txtCodFisc); }
 void TfrmIscritti::cmdPartitaIvaClick() { ControllaPartitaIva(this, txtPartitaIva); }
@@ -376,30 +354,30 @@ std::vector<SaveCheck> TfrmIscritti::controlliSalvataggio() const {
     const QString dataValida =
         ACapo() + u"Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/aaaa."_s;
     return {
-        {vuoto(txtTesserato), Box::Warning,
+        {isBlank(txtTesserato), Box::Warning,
          u"Attenzione: per salvare la scheda è necessario indicare il nome dell'Iscritto."_s, txtTesserato,
          panAnagrafica},
-        {vuoto(txtDataRil), Box::Warning,
+        {isBlank(txtDataRil), Box::Warning,
          u"Attenzione: per salvare la scheda è necessario indicare la data di rilascio del tesserino."_s, txtDataRil,
          panAnagrafica},
-        {vuoto(txtDataScade), Box::Warning,
+        {isBlank(txtDataScade), Box::Warning,
          u"Attenzione: per salvare la scheda è necessario indicare la data di scadenza del tesserino."_s,
          txtDataScade, panAnagrafica},
-        {dataNonValida(txtDataRil), Box::Plain,
+        {isNotADate(txtDataRil), Box::Plain,
          u"Attenzione: la data di rilascio della tessera "_s + ril + u" non esiste."_s + dataValida, txtDataRil,
          panAnagrafica},
-        {dataNonValida(txtDataScade), Box::Plain,
+        {isNotADate(txtDataScade), Box::Plain,
          u"Attenzione: la data di scadenza della tessera "_s + sca + u" non esiste."_s + dataValida, txtDataScade,
          panAnagrafica},
-        {posteriore(txtDataRil, txtDataScade), Box::Plain,
+        {isLaterThan(txtDataRil, txtDataScade), Box::Plain,
          u"Attenzione: la data di scadenza ("_s + sca + u") non può essere anteriore a quella di rilascio della "
          u"tessera ("_s + ril + u")."_s + ACapo() +
              u"Per poter salvare la scheda è necessario indicare un intervallo di tempo valido."_s,
          nullptr, panAnagrafica},
-        {vuoto(txtPreavviso), Box::Warning,
+        {isBlank(txtPreavviso), Box::Warning,
          u"Attenzione: per salvare la scheda è necessario indicare i giorni di preavviso."_s, txtPreavviso,
          panAnagrafica},
-        {vuoto(txtCodFisc), Box::Warning,
+        {isBlank(txtCodFisc), Box::Warning,
          u"Attenzione: per salvare la scheda è necessario indicare il codice fiscale dell'Iscritto."_s, txtCodFisc,
          panAnagrafica},
     };
@@ -450,16 +428,16 @@ void TfrmIscritti::cmdEmailClick() {
 
 std::vector<SaveCheck> TfrmIscritti::controlliAvviso() const {
     return {
-        {vuoto(txtTesserato), Box::Warning,
+        {isBlank(txtTesserato), Box::Warning,
          u"Attenzione: per inviare l'avviso è necessario indicare cognome e nome dell'iscritto."_s, txtTesserato},
-        {vuoto(txtNumTessera), Box::Warning,
+        {isBlank(txtNumTessera), Box::Warning,
          u"Attenzione: per inviare l'avviso è necessario indicare il numero della tessera."_s, txtNumTessera},
-        {vuoto(txtDataRil), Box::Warning,
+        {isBlank(txtDataRil), Box::Warning,
          u"Attenzione: per inviare l'avviso è necessario indicare la data di rilascio del tesserino."_s, txtDataRil},
-        {vuoto(txtDataScade), Box::Warning,
+        {isBlank(txtDataScade), Box::Warning,
          u"Attenzione: per inviare l'avviso è necessario indicare la data di scadenza del tesserino."_s,
          txtDataScade},
-        {vuoto(txtEmail), Box::Warning,
+        {isBlank(txtEmail), Box::Warning,
          u"Attenzione: per inviare l'avviso è necessario indicare l'indirizzo e-mail dell'iscritto."_s, txtEmail},
     };
 }
@@ -484,17 +462,17 @@ std::vector<SaveCheck> TfrmIscritti::controlliRiepilogo(const Riepilogo& r) cons
     const QString dataValida =
         ACapo() + u"Per poter visualizzare il riepilogo è necessario indicare una data valida."_s;
     return {
-        {vuoto(r.codFisc), Box::Warning,
+        {isBlank(r.codFisc), Box::Warning,
          u"Attenzione: indicare il codice fiscale dell'iscritto."_s + ACapo() +
              u"Se il nominativo è in archivio, è possibile richiamarlo utilizzando il pulsante Trova."_s,
          r.codFisc},
-        {vuoto(r.inizio), Box::Warning, u"Attenzione: indicare la data di inizio intervallo."_s, r.inizio},
-        {vuoto(r.fine), Box::Warning, u"Attenzione: indicare la data di fine intervallo."_s, r.fine},
-        {dataNonValida(r.inizio), Box::Plain,
+        {isBlank(r.inizio), Box::Warning, u"Attenzione: indicare la data di inizio intervallo."_s, r.inizio},
+        {isBlank(r.fine), Box::Warning, u"Attenzione: indicare la data di fine intervallo."_s, r.fine},
+        {isNotADate(r.inizio), Box::Plain,
          u"Attenzione: la data "_s + inizio + u" di inizio intervallo non esiste."_s + dataValida, r.inizio},
-        {dataNonValida(r.fine), Box::Plain,
+        {isNotADate(r.fine), Box::Plain,
          u"Attenzione: la data "_s + fine + u" di fine intervallo non esiste."_s + dataValida, r.fine},
-        {posteriore(r.inizio, r.fine), Box::Plain,
+        {isLaterThan(r.inizio, r.fine), Box::Plain,
          u"Attenzione: la data di fine intervallo ("_s + fine +
              u") non può essere anteriore a quella di inizio intervallo ("_s + inizio + u")."_s + ACapo() +
              u"Per poter visualizzare il riepilogo è necessario indicare un intervallo di tempo valido."_s,

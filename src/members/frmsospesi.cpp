@@ -32,22 +32,10 @@ std::optional<bool> TfrmSospesi::dueOn(const TIscrittoRec& r, const QDate& day) 
     return expiry->addDays(-notice) <= day;
 }
 
+// A record whose dates or notice cannot be read is passed over; the others are still listed.
 void TfrmSospesi::FormShow() {
-    resetFind();
-    beginFill();
     const QDate day = today();
-    try {
-        // A record whose expiry or notice cannot be read is passed over; the others are still listed.
-        forEachRecord<TIscrittoRec>(IscrittiFile(), [&](const TIscrittoRec& r, qint64 index) {
-            if (dueOn(r, day).value_or(false) && campo(r.Annullata) == FlagNo()) addLine(LineaIscritto(r), index);
-        });
-    } catch (const FileError&) {
-        endFill();
-        ui::error(ArchiveAccessError());
-        return;
-    }
-    endFill();
-    txtTrova->setFocus();
+    showListOf<TIscrittoRec>(IscrittiFile(), [&](const TIscrittoRec& r) { return dueOn(r, day).value_or(false) && campo(r.Annullata) == FlagNo(); }, LineaIscritto);
 }
 
 void TfrmSospesi::FormClose() { lstRecords->clear(); }

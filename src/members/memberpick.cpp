@@ -1,9 +1,9 @@
 #include "members/memberpick.h"
 
 #include "common/listwindow.h"
+#include "common/picktable.h"
 #include "members/frmiscritti.h"
 
-#include <map>
 
 QString LineaIscritto(const TIscrittoRec& r) {
     return IncolonnaTesto(r.Tesserato.text(), 30) + QStringLiteral("  Tessera n. ") +
@@ -12,20 +12,14 @@ QString LineaIscritto(const TIscrittoRec& r) {
 }
 
 namespace {
-std::map<QString, MemberPick>& picks() {
-    static std::map<QString, MemberPick> table = {
-        {QStringLiteral("iscritti"), [](const TIscrittoRec& r, qint64 index) { MostraIscritto(r, index); }},
-    };
-    return table;
-}
+using MemberPicks = PickTable<TIscrittoRec>;
+// The members window takes its own picks; the other windows register theirs when they are built.
+const bool ownPick = (MemberPicks::add(QStringLiteral("iscritti"), MostraIscritto), true);
 }  // namespace
 
-void registerMemberPick(const QString& key, MemberPick pick) { picks()[key] = std::move(pick); }
+void registerMemberPick(const QString& key, MemberPick pick) { MemberPicks::add(key, std::move(pick)); }
 
-const MemberPick* memberPick(const QString& key) {
-    auto it = picks().find(key);
-    return it == picks().end() ? nullptr : &it->second;
-}
+const MemberPick* memberPick(const QString& key) { return MemberPicks::find(key); }
 
 void MostraIscritto(const TIscrittoRec& r, qint64 index) {
     if (frmIscritti) frmIscritti->archive->show(r, index);

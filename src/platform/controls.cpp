@@ -338,7 +338,7 @@ int StringGridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant StringGridModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid()) return {};
     return cell(index.column(), index.row());
 }
 
@@ -346,6 +346,18 @@ QVariant StringGridModel::headerData(int section, Qt::Orientation o, int role) c
     if (role != Qt::DisplayRole) return {};
     if (o == Qt::Horizontal) return section < headers_.size() ? headers_[section] : QVariant();
     return section + 1;
+}
+
+Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && editable_.contains(index.column())) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid() || !editable_.contains(index.column())) return false;
+    setCell(index.column(), index.row(), value.toString());
+    return true;
 }
 
 void StringGridModel::setHeaders(const QStringList& headers) {
@@ -390,6 +402,16 @@ void StringGridModel::sortByColumn(int col, Qt::SortOrder order) {
     endResetModel();
 }
 
+void StringGridModel::reorderRows(const std::vector<int>& order) {
+    if (order.size() != rows_.size()) return;
+    beginResetModel();
+    std::vector<QStringList> moved;
+    moved.reserve(order.size());
+    for (const int from : order) moved.push_back(std::move(rows_[size_t(from)]));
+    rows_ = std::move(moved);
+    endResetModel();
+}
+
 StringGrid::StringGrid(QWidget* parent) : QTableView(parent), model_(new StringGridModel(this)) {
     setModel(model_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -398,6 +420,13 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent), model_(new StringG
     verticalHeader()->setDefaultSectionSize(22);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
+}
+
+void StringGrid::setEditableColumns(const QList<int>& columns) {
+    model_->setEditableColumns(columns);
+    setEditTriggers(columns.isEmpty() ? QAbstractItemView::NoEditTriggers
+                                      : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                            QAbstractItemView::AnyKeyPressed);
 }
 
 void StringGrid::setColumnWidths(const QList<int>& widths) {

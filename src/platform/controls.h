@@ -88,7 +88,11 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
+    // The columns whose cells the operator may edit; an edit changes the grid only.
+    void setEditableColumns(const QList<int>& columns) { editable_ = columns; }
     void setHeaders(const QStringList& headers);
     const QStringList& headers() const { return headers_; }
     void setRows(std::vector<QStringList> rows);
@@ -97,8 +101,11 @@ public:
     QString cell(int col, int row) const;
     void setCell(int col, int row, const QString& text);
     void sortByColumn(int col, Qt::SortOrder order);
+    // Row r takes the row that stood at order[r]; order is a permutation of the rows.
+    void reorderRows(const std::vector<int>& order);
 
 private:
+    QList<int> editable_;
     QStringList headers_;
     std::vector<QStringList> rows_;
 };
@@ -110,6 +117,7 @@ public:
     StringGridModel* grid() const { return model_; }
     void setHeaders(const QStringList& headers) { model_->setHeaders(headers); }
     void setColumnWidths(const QList<int>& widths);
+    void setEditableColumns(const QList<int>& columns);
     int rowCount() const { return model_->rowCount(); }
     int colCount() const { return model_->columnCount(); }
     QString cell(int col, int row) const { return model_->cell(col, row); }

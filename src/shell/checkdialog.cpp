@@ -10,11 +10,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CheckControls buildCheckDialog(Form* dialog, const QString& prompt, const QString& editName, int maxLength) {
+CheckControls buildCheckDialog(Form* dialog, const QString& prompt, const QString& editName, int maxLength,
+                               bool boldEdit) {
     CheckControls c;
     c.edit = new QLineEdit(dialog);
     c.edit->setObjectName(editName);
     limitTyping(c.edit, maxLength);
+    if (boldEdit) {
+        QFont bold = c.edit->font();
+        bold.setBold(true);
+        c.edit->setFont(bold);
+    }
     c.controlla = makeButton(dialog, QStringLiteral("btnControlla"), QStringLiteral("Controlla"));
     c.chiudi = makeButton(dialog, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
     auto* layout = new QVBoxLayout(dialog);

@@ -12,5 +12,6 @@ struct CheckControls {
     QPushButton* chiudi;
 };
 
-// Enter in the edit moves to "Controlla".
-CheckControls buildCheckDialog(Form* dialog, const QString& prompt, const QString& editName, int maxLength);
+// Enter in the edit moves to "Controlla"; a bold edit stands out as the number to check.
+CheckControls buildCheckDialog(Form* dialog, const QString& prompt, const QString& editName, int maxLength,
+                               bool boldEdit = false);

@@ -54,6 +54,18 @@ const QString overwriteQuestion = QStringLiteral(
 
 void TfrmAllegaCartella::addOwner(const QString& key, QWidget* window) { owners().add(key, window); }
 
+void TfrmAllegaCartella::attachTo(QWidget* window, const QString& key) {
+    TfrmAllegaCartella dlg(window);
+    dlg.lblMemory->setText(key);
+    for (int r = 0; r < 3; ++r) {
+        const QString n = two(r);
+        for (auto [label, edit] : {std::pair{QStringLiteral("lblFile"), dlg.row(r).file},
+                                   std::pair{QStringLiteral("lblDesc"), dlg.row(r).desc}})
+            if (auto* l = window->findChild<QLabel*>(label + n)) edit->setText(Trim(l->text()));
+    }
+    dlg.ShowModal();
+}
+
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : Form(owner, QStringLiteral("frmAllegaCartella")) {
     setPlacement(Placement::CentredOnScreen);
     setWindowTitle(QStringLiteral(" Allega file"));

@@ -45,6 +45,9 @@ public:
     // A resident window with attachments adds itself under its key ("iscritti" for frmIscritti);
     // the dialog writes into that window's lblFile01 ... lblDesc03.
     static void addOwner(const QString& key, QWidget* window);
+    // The attachments of that window's record: the dialog, owned by the window, starts from the
+    // trimmed texts of its lblFile01 ... lblDesc03 and runs modally.
+    static void attachTo(QWidget* window, const QString& key);
 
 private:
     struct Row {

@@ -78,3 +78,52 @@ TEST_F(ControllaCodiceTest, DigitsGoToTheVatCheckWholeAnythingElseToTheTaxCodeCh
         EXPECT_EQ(shown, c.shownText);
     }
 }
+
+TEST(ControllaCarta, LuhnCheckDigitAndTheNetworkCode) {
+    struct Case { QString number; int result; };
+    const Case cases[] = {
+        {"4111111111111111", 2},       // Visa
+        {"4111 1111 1111 1111", 2},    // blanks between the groups are skipped
+        {"4111111111111112", 0},       // wrong check digit
+        {"5555555555554444", 3},       // MasterCard
+        {"2221000000000009", 3},       // MasterCard of the 2221..2720 series
+        {"2720990000000007", 3},
+        {"2000000000000002", 0},       // first digit 2 outside the series
+        {"378282246310005", 1},        // American Express
+        {"30569309025904", 1},         // Diner's Club
+        {"3530111333300000", 1},       // JCB
+        {"6011111111111117", 4},       // Discover
+        {"0", -2},                     // passes the check, names nothing
+        {"79927398713", 5},
+        {"", 0},
+        {"abc", 0},
+        // Only the first 20 characters count: the last digit here is the 21st character.
+        {"4111-1111-1111-11111", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ControllaCarta(c.number), c.result) << c.number.toStdString();
+}
+
+TEST(Iban, CheckDigitsModulo97) {
+    EXPECT_EQ(LettereInCifre("IT60X"), "182960" "33");
+    EXPECT_EQ(LettereInCifre("AZ9*"), "10359*");
+    struct Case { QString iban; int rest; bool valid; };
+    const Case cases[] = {
+        {"IT60X0542811101000000123456", 1, true},
+        {"FR1420041010050500013M02606", 1, true},
+        {"GB82WEST12345698765432", 1, true},            // any length, any country
+        {"GB82 WEST 1234 5698 7654 32", 1, true},       // blanks are ignored
+        {"IBAN GB82WEST12345698765432", 1, true},       // a leading "IBAN" is dropped
+        {"it60x0542811101000000123456", 1, true},       // upper-cased first
+        {"IT60X0542811101000000123465", 0, false},      // two digits swapped
+        {"IT60X05428111010000001234*6", 0, false},      // an asterisk cannot be read
+        {"", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.iban.toStdString());
+        if (c.rest) EXPECT_EQ(ResiduoIban(QString(c.iban).remove(u' ')), c.rest);
+        EXPECT_EQ(IbanValido(c.iban), c.valid);
+    }
+    EXPECT_EQ(ResiduoIban(""), 0);
+    EXPECT_EQ(ResiduoIban("IT60X05428111010000001234*6"), 0);
+    EXPECT_NE(ResiduoIban("IT60X0542811101000000123465"), 1);
+}

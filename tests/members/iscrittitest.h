@@ -13,21 +13,9 @@ using namespace Qt::StringLiterals;
 
 // A record of "Iscritti.pro" built by hand from the layout: each field is a length byte followed
 // by its capacity in bytes; everything not given is an empty field.
-struct Campo {
-    int offset;
-    int capacity;
-    QByteArray text;   // Windows-1252
-};
+using Campo = FieldBytes;
 
-QByteArray scheda(std::initializer_list<Campo> campi) {
-    QByteArray r(4670, '\0');
-    for (const Campo& c : campi) {
-        EXPECT_LE(c.text.size(), c.capacity);
-        r[c.offset] = char(c.text.size());
-        r.replace(c.offset + 1, c.text.size(), c.text);
-    }
-    return r;
-}
+QByteArray scheda(std::initializer_list<Campo> campi) { return handBuiltRecord(4670, campi); }
 
 // Offsets and capacities of the fields the tests use.
 Campo tesserato(QByteArray t) { return {0, 50, std::move(t)}; }

@@ -37,18 +37,6 @@ protected:
         for (const auto& m : members) f.append(m);
         f.close();
     }
-    // Runs `act` on the first modal window of the given name, whatever opens it.
-    void onWindow(const QString& name, std::function<void(QDialog&)> act) {
-        script.onModal = [name, act](QDialog& d) {
-            if (d.objectName() == name) act(d);
-        };
-        ui::installScript(script);
-    }
-    static void doubleClick(QListWidget* list, int row) {
-        QListWidgetItem* item = list->item(row);
-        list->scrollToItem(item);
-        const QPoint at = list->visualItemRect(item).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-    }
+    void onWindow(const QString& name, std::function<void(QDialog&)> act) { onModalWindow(script, name, act); }
+    static void doubleClick(QListWidget* list, int row) { doubleClickRow(list, row); }
 };

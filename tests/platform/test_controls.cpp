@@ -154,6 +154,31 @@ TEST(StringGridTest, CellsRowsAndSorting) {
     EXPECT_EQ(g.model()->headerData(1, Qt::Horizontal).toString(), QString::fromUtf8("Città"));
 }
 
+// Only the editable columns take what the operator types; the grid keeps the edit.
+TEST(StringGridTest, TypingChangesOnlyTheEditableColumns) {
+    StringGrid g;
+    g.setHeaders({"N.", "Nome", "Importo"});
+    g.setEditableColumns({2});
+    g.grid()->setRows({{"1", "Rossi", "10,00"}});
+    activate(&g);
+    // The first key opens the cell's editor, when the cell has one; the rest go to the editor.
+    const auto type = [&g](int col) {
+        g.setCurrentIndex(g.model()->index(0, col));
+        g.setFocus();
+        QTest::keyClick(&g, Qt::Key_9);
+        QWidget* editor = QApplication::focusWidget();
+        QTest::keyClick(editor, Qt::Key_9);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();   // the editor hands its text over once back in the event loop
+    };
+    type(1);
+    type(2);
+    EXPECT_EQ(g.cell(1, 0), "Rossi");
+    EXPECT_EQ(g.cell(2, 0), "99");
+    EXPECT_FALSE(g.model()->setData(g.model()->index(0, 1), "x", Qt::EditRole));
+    EXPECT_EQ(g.cell(1, 0), "Rossi");
+}
+
 // A press that ends outside the link only changes its colour; the action waits for a real click.
 TEST(LinkTest, OnlyAReleaseOverTheLinkOrItsIconRunsTheAction) {
     QWidget window;

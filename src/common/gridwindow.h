@@ -1,0 +1,145 @@
+#pragma once
+// What every grid window shares: the grid of one row per record with its "N." column, the ten
+// empty design rows that stay while the file holds no record, the commands (export, help, exit)
+// with their hints, and the export of the grid through EsportaExcel. A window declares its column
+// table and what it reads; its grid, its export and its commands come from here.
+#include "common/archive.h"
+#include "common/export.h"
+#include "core/recordfile.h"
+#include "platform/form.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QToolButton;
+class StringGrid;
+
+// The columns of a grid after "N.": its name, header and width on screen, whether the operator may
+// edit its cells (an edit changes the grid and the next export, never the archive), and the header
+// and width of its export.
+struct GridColumnSpec {
+    QString name;
+    QString header;
+    int width;
+    bool editable;
+    QString exportHeader;
+    int exportWidth;
+};
+
+struct GridWindowSettings {
+    QString caption;
+    QString fileName;    // the export file, in the program folder
+    QString sheetName;
+};
+
+// The look of the grid windows' own controls, added to a window's style sheet.
+QString gridStyle();
+
+class GridWindow : public Form {
+    Q_OBJECT
+public:
+    static constexpr int designRows = 10;
+
+    StringGrid* grdRecords;
+    QToolButton* cmdEsporta;
+    QToolButton* cmdGuida;
+    QToolButton* cmdEsci;
+    QLabel* panInfo;
+
+    // Fills the grid from the window's file; every show fills it anew.
+    virtual void CaricaGriglia() = 0;
+    void cmdEsportaClick();
+    virtual void cmdGuidaClick() = 0;
+    void cmdEsciClick() { Close(); }
+
+    const std::vector<ExportColumn>& exportColumns() const { return exportColumns_; }
+    // The grid column of that name ("colNum" is 0); -1 for no such column.
+    int column(const QString& name) const { return int(columnNames_.indexOf(name)); }
+
+protected:
+    GridWindow(QWidget* owner, const QString& name, GridWindowSettings settings,
+               const std::vector<GridColumnSpec>& columns);
+    void FormShow() override { CaricaGriglia(); }
+
+    // The rows of the records read; the design rows stay when the file held none.
+    void showRows(std::vector<QStringList> rows);
+
+private:
+    GridWindowSettings settings_;
+    QStringList columnNames_{QStringLiteral("colNum")};
+    std::vector<ExportColumn> exportColumns_;
+};
+
+// A column of a record's grid: as GridColumnSpec, with the cell it shows for a record.
+template <class Rec>
+struct GridColumn {
+    QString name;
+    QString header;
+    int width;
+    std::function<QString(const Rec&)> cell;
+    bool editable;
+    QString exportHeader;
+    int exportWidth;
+};
+
+// The trimmed text of a record field, the cell of most columns.
+template <class Rec, int N>
+std::function<QString(const Rec&)> cellOf(ShortStr<N> Rec::*field) {
+    return [field](const Rec& r) { return Trim((r.*field).text()); };
+}
+template <class Rec, int W>
+std::function<QString(const Rec&)> cellOf(ZStr<W> Rec::*field) {
+    return [field](const Rec& r) { return Trim((r.*field).text()); };
+}
+
+template <class Rec>
+class GridWindowOf : public GridWindow {
+protected:
+    GridWindowOf(QWidget* owner, const QString& name, GridWindowSettings settings, std::vector<GridColumn<Rec>> columns)
+        : GridWindow(owner, name, std::move(settings), specs(columns)), columns_(std::move(columns)) {}
+
+    // Reads the file in order and shows a row for every record kept, "N." counting the rows added
+    // (the record number when every record is kept). A file that holds no record leaves the design
+    // rows. True when the file held records; a file that cannot be read shows the archive error
+    // notice, and the grid keeps the rows read up to the failure.
+    bool fill(const QString& path, const std::function<bool(const Rec&)>& keep = {}) {
+        std::vector<QStringList> rows;
+        qint64 count = 0;
+        try {
+            RecordFile<Rec> f(path);
+            count = f.count();
+            Rec r;
+            for (qint64 i = 0; i < count; ++i) {
+                f.read(i, r);
+                if (!keep || keep(r)) rows.push_back(rowOf(r, rows.size() + 1));
+            }
+            f.close();
+        } catch (const FileError&) {
+            if (!rows.empty()) showRows(std::move(rows));
+            ui::error(ArchiveAccessError());
+            return false;
+        }
+        if (count > 0) showRows(std::move(rows));
+        return count > 0;
+    }
+
+private:
+    static std::vector<GridColumnSpec> specs(const std::vector<GridColumn<Rec>>& columns) {
+        std::vector<GridColumnSpec> l;
+        for (const GridColumn<Rec>& c : columns)
+            l.push_back({c.name, c.header, c.width, c.editable, c.exportHeader, c.exportWidth});
+        return l;
+    }
+    QStringList rowOf(const Rec& r, size_t number) const {
+        QStringList row;
+        row.reserve(qsizetype(columns_.size()) + 1);
+        row << QString::number(number);
+        for (const GridColumn<Rec>& c : columns_) row << c.cell(r);
+        return row;
+    }
+
+    std::vector<GridColumn<Rec>> columns_;
+};

@@ -1,0 +1,43 @@
+#include "courses/frmdarinnovare.h"
+
+#include "common/archive.h"
+#include "courses/istruttorepick.h"
+#include "shell/look.h"
+
+#include <QListWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+ListWindowSettings contrattiSettings() {
+    ListWindowSettings s;
+    s.reportTitle = u"Riepilogo contratti in scadenza o scaduti"_s;
+    return s;
+}
+}  // namespace
+
+TfrmDaRinnovare::TfrmDaRinnovare(QWidget* owner)
+    : ListWindowOf(owner, u"frmDaRinnovare"_s, contrattiSettings()) {
+    setPlacement(Placement::CentredOnScreen);
+    setWindowTitle(u" Riepilogo contratti in scadenza o scaduti"_s);
+    setFixedSize(862, 560);
+    setStyleSheet(dialogStyle() + listStyle());
+    bandedBody(this, u"Riepilogo contratti in scadenza o scaduti"_s, u"Gestione Quorvale Pro 3.0"_s)
+        ->addWidget(panContainer);
+}
+
+// A record whose dates or notice cannot be read is passed over; the others are still listed.
+void TfrmDaRinnovare::FormShow() {
+    const QDate day = today();
+    showListOf<TIstruttoreRec>(IstruttoriFile(), [&](const TIstruttoreRec& r) { return contrattoInScadenza(r, day).value_or(false); }, LineaContratto);
+}
+
+void TfrmDaRinnovare::FormClose() { lstRecords->clear(); }
+
+// Always the instructors window's own action, whoever opened the list.
+void TfrmDaRinnovare::lstRecordsDblClick() {
+    const qint64 index = selectedRecord();
+    if (auto r = selectedRecordOf<TIstruttoreRec>(*this, IstruttoriFile(), LineaContratto)) MostraIstruttore(*r, index);
+    Close();
+}

@@ -1,0 +1,35 @@
+// The instructors window's commands that open the windows reading its record or its file.
+#include "courses/frmcarta.h"
+#include "courses/frmdarinnovare.h"
+#include "courses/frmiban.h"
+#include "courses/frmistruttori.h"
+#include "courses/frmstampaistruttore.h"
+
+#include <QLineEdit>
+
+void TfrmIstruttori::cmdStampaClick() {
+    TfrmStampaIstruttore dlg(this);
+    dlg.ShowModal();
+}
+
+void TfrmIstruttori::cmdAnteprimaClick() {
+    TfrmAnteprimaIstruttore dlg(this);
+    dlg.ShowModal();
+}
+
+void TfrmIstruttori::cmdScadutiClick() {
+    TfrmDaRinnovare dlg(this);
+    dlg.ShowModal();
+}
+
+void TfrmIstruttori::btnCartaClick() {
+    TfrmCarta dlg(this);
+    dlg.txtNumero->setText(Trim(txtCarta->text()));
+    dlg.ShowModal();
+}
+
+void TfrmIstruttori::btnIbanClick() {
+    TfrmIban dlg(this);
+    dlg.txtIban->setText(Trim(txtIban->text()));
+    dlg.ShowModal();
+}

@@ -1,0 +1,28 @@
+#include "common/ordinagriglia.h"
+#include "platform/controls.h"
+#include "testsupport.h"
+
+// Rows move whole, "N." included, by one column compared without regard to case.
+TEST(OrdinaGrigliaTest, RowsMoveWholeByTheTextOfOneColumn) {
+    StringGrid g;
+    g.setHeaders({"N.", "Nome", "Città"});
+    g.grid()->setRows({{"1", "zeta", "Roma"}, {"2", "Delta", "Forlì"}, {"3", "alfa", "Cesena"}, {"4", "Beta", ""}});
+    OrdinaGriglia(g, 1);
+    const std::vector<QStringList> expected = {
+        {"3", "alfa", "Cesena"}, {"4", "Beta", ""}, {"2", "Delta", "Forlì"}, {"1", "zeta", "Roma"}};
+    ASSERT_EQ(g.rowCount(), 4);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(g.cell(c, r), expected[size_t(r)][c]) << r << ' ' << c;
+}
+
+TEST(OrdinaGrigliaTest, DigitKeysComeInDigitOrderAndAnEmptyGridStaysEmpty) {
+    StringGrid g;
+    g.setHeaders({"N.", "Codice univoco"});
+    g.grid()->setRows({{"1", "03201000"}, {"2", "03050930"}, {"3", "12010000"}, {"4", "03050800"}});
+    OrdinaGriglia(g, 1);
+    EXPECT_EQ(QStringList({g.cell(0, 0), g.cell(0, 1), g.cell(0, 2), g.cell(0, 3)}), QStringList({"4", "2", "1", "3"}));
+    StringGrid empty;
+    empty.setHeaders({"N.", "Codice univoco"});
+    OrdinaGriglia(empty, 1);
+    EXPECT_EQ(empty.rowCount(), 0);
+}
