@@ -1,24 +1,32 @@
-// Loading the members export window's grid from a 100,000-member archive beside a plain
-// sequential read of the same file: the grid is filled in one go, so the window is busy only
-// for a moment longer than the read itself.
+// The members export of a 100,000-member archive, side by side in one run with what it cannot
+// beat: a plain read of the archive plus a plain write of as many bytes as "Iscritti.xls" holds.
+// FillAndExport is the window's grid filled from the archive and the "Esporta" command, with the
+// script answering the two questions (export: yes; open the file: no).
+#include "benchmain.h"
 #include "core/folder.h"
 #include "core/recordfile.h"
 #include "members/frmexpanagrafica.h"
 #include "members/iscrittorec.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 
-#include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
+#include <QToolButton>
 #include <cstdio>
+#include <vector>
 
 namespace {
 constexpr int members = 100000;
 
-const QString& archive() {
+QTemporaryDir& folder() {
     static QTemporaryDir dir;
+    return dir;
+}
+
+const QString& archive() {
     static QString path = [] {
-        setProgramFolder(dir.path());
+        setProgramFolder(folder().path());
         RecordFile<TIscrittoRec> f(IscrittiFile());
         TIscrittoRec r{};
         r.Attivita.setText(QStringLiteral("Nuoto libero"));
@@ -29,9 +37,11 @@ const QString& archive() {
         r.CapRes.setText(QStringLiteral("47121"));
         r.ComuneRes.setText(QStringLiteral("Forlì"));
         r.ProvRes.setText(QStringLiteral("FC"));
+        r.IndirizzoRes.setText(QStringLiteral("Via Giuseppe Garibaldi 12"));
         r.Recapito.setText(QStringLiteral("3331234567"));
+        r.Email.setText(QStringLiteral("iscritto@example.org"));
         r.CodFisc.setText(QStringLiteral("RSSMRA80A01H501U"));
-        r.Note.setText(QStringLiteral("Iscritto di prova per la misura del caricamento della griglia"));
+        r.Note.setText(QStringLiteral("Iscritto di prova per la misura dell'esportazione & del caricamento <griglia>"));
         r.Annullata.setText(QStringLiteral("No"));
         for (int i = 0; i < members; ++i) {
             r.Tesserato.setText(QStringLiteral("Iscritto numero %1").arg(i));
@@ -44,40 +54,59 @@ const QString& archive() {
     return path;
 }
 
-void ExportWindowLoading(benchmark::State& state) {
+void answerExportQuestions() {
+    ui::Script s;
+    s.answer = [](const ui::Shown& shown) { return shown.text.startsWith(QStringLiteral("L'esportazione")); };
+    ui::installScript(s);
+}
+
+qint64 exportedBytes() { return QFileInfo(programFile(QStringLiteral("Iscritti.xls"))).size(); }
+
+void FillAndExport(benchmark::State& state) {
     archive();
+    answerExportQuestions();
     TfrmExpAnagrafica window;
-    window.show();   // the grid's view is reset with every load, as on screen
+    window.show();   // the grid's view is reset with every fill, as on screen
     for (auto _ : state) {
         window.CaricaGriglia();
-        benchmark::DoNotOptimize(window.grdRecords->rowCount());
+        window.cmdEsporta->click();
     }
     if (window.grdRecords->rowCount() != members) state.SkipWithError("the grid does not hold every member");
+    state.counters["xls_MB"] = double(exportedBytes()) / 1e6;
     state.SetItemsProcessed(state.iterations() * members);
 }
 
-void PlainRead(benchmark::State& state) {
-    const QByteArray path = archive().toLocal8Bit();
+// What no export can beat: the archive read whole and the spreadsheet's bytes written whole.
+void PlainReadAndWrite(benchmark::State& state) {
+    const QByteArray source = archive().toLocal8Bit();
+    const QByteArray target = QFile::encodeName(folder().filePath(QStringLiteral("plain.xls")));
+    answerExportQuestions();
+    {
+        TfrmExpAnagrafica window;
+        window.CaricaGriglia();
+        window.cmdEsporta->click();
+    }
+    const qint64 toWrite = exportedBytes();
+    std::vector<char> buffer(1 << 20, 'x');
     for (auto _ : state) {
-        FILE* f = std::fopen(path.constData(), "rb");
-        TIscrittoRec r;
+        FILE* in = std::fopen(source.constData(), "rb");
         long sum = 0;
-        while (std::fread(&r, sizeof r, 1, f) == 1) sum += r.Tesserato.len;
-        std::fclose(f);
+        size_t n;
+        while ((n = std::fread(buffer.data(), 1, buffer.size(), in)) > 0) sum += buffer[n - 1];
+        std::fclose(in);
+        FILE* out = std::fopen(target.constData(), "wb");
+        for (qint64 left = toWrite; left > 0; left -= qint64(buffer.size()))
+            std::fwrite(buffer.data(), 1, size_t(std::min<qint64>(left, qint64(buffer.size()))), out);
+        std::fclose(out);
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * members);
 }
 }  // namespace
 
-BENCHMARK(ExportWindowLoading)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(FillAndExport)->Unit(benchmark::kMillisecond)->MinTime(3);
+// One fill and one export, as an operator does: the run to watch with /usr/bin/time -v.
+BENCHMARK(FillAndExport)->Name("FillAndExportOnce")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(PlainReadAndWrite)->Unit(benchmark::kMillisecond)->MinTime(3);
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

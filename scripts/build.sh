@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ with Ninja on every core.
+# Configures and builds into build/ with Ninja on every core (JOBS=n for fewer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-cmake --build build -j "$(nproc)"
+cmake --build build -j "${JOBS:-$(nproc)}"

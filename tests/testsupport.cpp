@@ -3,9 +3,11 @@
 #include "core/folder.h"
 #include "core/win1252.h"
 #include "app/windows.h"
+#include "platform/form.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
 #include <QTest>
@@ -26,10 +28,16 @@ void ProgramTest::TearDown() {
     setProgramFolder({});
 }
 
+// The windows after the login window are built once it has been painted: the events that follow
+// createWindows() build them.
 void ProgramTest::startWindows() {
     ui::installScript(script);
     createWindows();
     windowsStarted = true;
+    QElapsedTimer waited;
+    waited.start();
+    while (windowsPending() && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_FALSE(windowsPending()) << "the login window was never painted";
 }
 
 QString ProgramTest::path(const QString& name) const { return folder.filePath(name); }

@@ -1,13 +1,17 @@
 #include "app/windows.h"
 
 #include "courses/frmistruttori.h"
+#include "deadlines/frmscadenzario.h"
 #include "members/frmiscritti.h"
 #include "members/frmtessera.h"
+#include "sales/frmpreventivi.h"
 #include "shell/frmavvio.h"
 #include "shell/frmcambiapassword.h"
 #include "shell/frmpassword.h"
 #include "subscriptions/frmabbonamenti.h"
+#include "subscriptions/frmingressi.h"
 #include "subscriptions/frmmenuabbonamenti.h"
+#include "subscriptions/frmmenuingressi.h"
 
 #include <functional>
 #include <vector>
@@ -35,8 +39,12 @@ std::vector<Entry> creationOrder() {
         window(frmCambiaPassword),
         window(frmIscritti),
         window(frmTessera),
+        window(frmScadenzario),
+        window(frmPreventivi),
         window(frmMenuAbbonamenti),
         window(frmAbbonamenti),
+        window(frmMenuIngressi),
+        window(frmIngressi),
         window(frmIstruttori),
     };
 }
@@ -47,9 +55,9 @@ void registerModules() {
     TfrmAvvio::moduleWindows() = {
         [] { return static_cast<Form*>(frmIscritti); },
         [] { return static_cast<Form*>(frmTessera); },
-        nullptr,   // Scadenze: frmScadenzario
+        [] { return static_cast<Form*>(frmScadenzario); },
         [] { return static_cast<Form*>(frmMenuAbbonamenti); },
-        nullptr,   // Ingressi: frmMenuIngressi
+        [] { return static_cast<Form*>(frmMenuIngressi); },
         nullptr,   // Preventivi: frmMenuPreventivi
         nullptr,   // Ricevute: frmMenuRicevute
         nullptr,   // Corsi: frmMenuCorsi
@@ -59,13 +67,21 @@ void registerModules() {
 }
 }  // namespace
 
+// The login window comes first in the creation order: it is built and painted before the others.
 void createWindows() {
     registerModules();
-    for (auto& e : creationOrder()) e.create();
+    auto order = creationOrder();
+    order.front().create();
+    setPendingWindows([] {
+        auto rest = creationOrder();
+        for (auto it = rest.begin() + 1; it != rest.end(); ++it) it->create();
+    });
     frmPassword->Show();
+    buildPendingWindowsAfterFirstPaint(frmPassword);
 }
 
 void destroyWindows() {
+    setPendingWindows({});
     auto order = creationOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) it->destroy();
 }

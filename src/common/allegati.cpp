@@ -1,6 +1,8 @@
 #include "common/allegati.h"
 
 #include "core/folder.h"
+#include "core/routines.h"
+#include "core/win1252.h"
 #include "platform/savefile.h"
 
 #include <QDir>
@@ -13,6 +15,11 @@ QString attachmentsFolder() { return programFile(QStringLiteral("Documenti_Alleg
 bool isAttachmentName(const QString& name) {
     if (name.isEmpty() || name == u"." || name == u"..") return false;
     return !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QChar(0));
+}
+
+bool isStorableAttachmentName(const QString& name) {
+    constexpr int recordField = 250;
+    return isAttachmentName(name) && name.size() <= recordField && fitsWin1252(name) && Trim(name) == name;
 }
 
 QString attachmentPath(const QString& name) {

@@ -7,6 +7,10 @@ QString attachmentsFolder();
 // A bare file name: not empty, no folder separator of any system, not "." or "..". Only such names
 // are stored with a record or opened, so an attachment never points outside the folder.
 bool isAttachmentName(const QString& name);
+// A name a record can store exactly as it is: a bare file name of at most 250 characters, all of
+// Windows-1252, with no blanks at its ends. A file is copied only under such a name, so the name
+// the record keeps always names the copy.
+bool isStorableAttachmentName(const QString& name);
 // The path of an attachment in the folder; empty for a name that is not a bare file name.
 QString attachmentPath(const QString& name);
 bool attachmentExists(const QString& name);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace {
 // Memos show one line break where the file holds carriage return and line feed.
@@ -55,11 +56,19 @@ ArchiveEngine::ArchiveEngine(int recordSize, QLabel* lblPosizione, std::function
       texts_(std::move(texts)) {}
 
 void ArchiveEngine::applyMaxLengths() {
-    for (const auto& b : bindings_)
-        if (b.kind != FieldBinding::Kind::Flag) setControlMaxLength(b.control, b.capacity);
+    for (const auto& b : bindings_) {
+        if (b.kind == FieldBinding::Kind::Flag) continue;
+        setControlMaxLength(b.control, b.capacity);
+        acceptOnlyWin1252(b.control);
+    }
 }
 
-void ArchiveEngine::failed() { ui::show(texts_.accessErrorKind, texts_.accessError); }
+void ArchiveEngine::failed(ArchiveCommand command) {
+    ui::Box kind = texts_.accessErrorKind;
+    for (const auto& [c, k] : texts_.accessErrorKinds)
+        if (c == command) kind = k;
+    ui::show(kind, texts_.accessError);
+}
 void ArchiveEngine::notifyEmpty() { ui::information(texts_.emptyArchive); }
 
 std::optional<qint64> ArchiveEngine::shownNumber() {
@@ -114,13 +123,13 @@ ArchiveEngine::Move ArchiveEngine::readChosen(const std::function<Move(qint64 co
     return m;
 }
 
-void ArchiveEngine::navigate(const std::function<Move(qint64 count)>& decide) {
+void ArchiveEngine::navigate(ArchiveCommand command, const std::function<Move(qint64 count)>& decide) {
     QByteArray record(recordSize_, '\0');
     Move m;
     try {
         m = readChosen(decide, record);
     } catch (const FileError&) {
-        failed();
+        failed(command);
         return;
     }
     switch (m.kind) {
@@ -128,20 +137,22 @@ void ArchiveEngine::navigate(const std::function<Move(qint64 count)>& decide) {
     case Move::Stay: break;
     case Move::EmptyAndClear: lblPosizione_->clear(); [[fallthrough]];
     case Move::Empty: notifyEmpty(); break;
-    case Move::Unreadable: failed(); break;
+    case Move::Unreadable: failed(command); break;
     }
 }
 
 void ArchiveEngine::first() {
-    navigate([](qint64 count) { return count == 0 ? Move{Move::Empty} : Move{Move::Show, 0}; });
+    navigate(ArchiveCommand::First,
+             [](qint64 count) { return count == 0 ? Move{Move::Empty} : Move{Move::Show, 0}; });
 }
 
 void ArchiveEngine::last() {
-    navigate([](qint64 count) { return count == 0 ? Move{Move::Empty} : Move{Move::Show, count - 1}; });
+    navigate(ArchiveCommand::Last,
+             [](qint64 count) { return count == 0 ? Move{Move::Empty} : Move{Move::Show, count - 1}; });
 }
 
 void ArchiveEngine::next() {
-    navigate([this](qint64 count) {
+    navigate(ArchiveCommand::Next, [this](qint64 count) {
         auto shown = shownNumber();
         if (!shown) return Move{Move::Unreadable};
         if (count == 0) return Move{Move::EmptyAndClear};
@@ -151,7 +162,7 @@ void ArchiveEngine::next() {
 }
 
 void ArchiveEngine::previous() {
-    navigate([this](qint64 count) {
+    navigate(ArchiveCommand::Previous, [this](qint64 count) {
         if (Trim(lblPosizione_->text()) == u"1") return Move{Move::Stay};
         if (count == 0) return Move{Move::Empty};
         auto shown = shownNumber();
@@ -196,7 +207,7 @@ bool ArchiveEngine::save(const std::vector<SaveCheck>& checks) {
         auto shown = shownNumber();
         if (!shown) {
             f.close();
-            failed();
+            failed(ArchiveCommand::Save);
             return false;
         }
         const QByteArray record = fromWindow();
@@ -209,7 +220,7 @@ bool ArchiveEngine::save(const std::vector<SaveCheck>& checks) {
         }
         f.close();
     } catch (const FileError&) {
-        failed();
+        failed(ArchiveCommand::Save);
         return false;
     }
     lblPosizione_->setText(QString::number(number));
@@ -218,8 +229,17 @@ bool ArchiveEngine::save(const std::vector<SaveCheck>& checks) {
     return true;
 }
 
+qint64 ArchiveEngine::count() const {
+    RawRecordFile f(recordSize_);
+    f.open(filePath());
+    const qint64 n = f.count();
+    f.close();
+    return n;
+}
+
 void ArchiveEngine::clear() {
     for (const auto& b : bindings_) {
+        if (std::find(keptOnClear.begin(), keptOnClear.end(), b.control) != keptOnClear.end()) continue;
         if (b.kind == FieldBinding::Kind::Flag)
             static_cast<QCheckBox*>(b.control)->setChecked(false);
         else

@@ -71,12 +71,17 @@ bool passChecks(const std::vector<SaveCheck>& checks);
 const QString& ArchiveAccessError();
 const QString& EmptyArchiveNotice();
 
+// The commands of the engine that open the file.
+enum class ArchiveCommand { First, Previous, Next, Last, Save };
+
 struct ArchiveTexts {
     QString savedNew;       // information notice after appending
     QString savedChanged;   // information notice after overwriting
     QString accessError = ArchiveAccessError();
     ui::Box accessErrorKind = ui::Box::Error;
     QString emptyArchive = EmptyArchiveNotice();
+    // Commands whose failure notice is of another kind than accessErrorKind.
+    std::vector<std::pair<ArchiveCommand, ui::Box>> accessErrorKinds = {};
 };
 
 class ArchiveEngine {
@@ -90,6 +95,8 @@ public:
     std::function<void()> afterShow;
     std::function<void()> afterSave;
     QWidget* firstField = nullptr;
+    // Controls a clear leaves as they are (the issuer of a document and its default terms).
+    std::vector<QWidget*> keptOnClear;
 
     void first();
     void previous();
@@ -104,6 +111,10 @@ public:
     // The record as the window holds it now.
     QByteArray fromWindow() const;
 
+    // The number of records in the file; throws FileError.
+    qint64 count() const;
+
+    // Each bound edit or memo takes at most its field's length and only text the field can hold.
     void applyMaxLengths();
     QString filePath() const { return filePath_(); }
     const std::vector<FieldBinding>& bindings() const { return bindings_; }
@@ -116,8 +127,8 @@ private:
     };
     // Opens the file, lets decide choose from the record count, reads that record whole, closes.
     Move readChosen(const std::function<Move(qint64 count)>& decide, QByteArray& record) const;
-    void navigate(const std::function<Move(qint64 count)>& decide);
-    void failed();
+    void navigate(ArchiveCommand command, const std::function<Move(qint64 count)>& decide);
+    void failed(ArchiveCommand command);
     void notifyEmpty();
     std::optional<qint64> shownNumber();   // 0 for a new record; nothing when unreadable
 

@@ -14,8 +14,9 @@ QString LinkEmail(const QString& indirizzo, const QString& oggetto, const QStrin
     return quoted(mailto(indirizzo) + QStringLiteral("?subject=") + oggetto + QStringLiteral("&body=") + corpo);
 }
 
-void ComponiEmail(const QString& indirizzo) { TMisc::Open(LinkEmail(indirizzo)); }
+void ComponiEmail(const QString& indirizzo) { TMisc::Open(LinkEmail(indirizzo), TMisc::mailtoUrl(indirizzo)); }
 
+// The link text is only what the log shows; the URL is made from the parts themselves.
 void ComponiEmail(const QString& indirizzo, const QString& oggetto, const QString& corpo) {
-    TMisc::Open(LinkEmail(indirizzo, oggetto, corpo));
+    TMisc::Open(LinkEmail(indirizzo, oggetto, corpo), TMisc::mailtoUrl(indirizzo, oggetto, corpo));
 }

@@ -7,7 +7,11 @@
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 
-#include <QFile>
+#include "platform/savefile.h"
+
+#include <QSaveFile>
+#include <string>
+#include <string_view>
 
 namespace {
 const char* const beginning[] = {
@@ -38,21 +42,6 @@ const char* const beginning[] = {
     "</head>",
 };
 
-QByteArray escaped(const QString& text) {
-    QByteArray out;
-    out.reserve(text.size());
-    for (const char c : toWin1252(text)) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 const QString& questionBefore() {
     static const QString t = QStringLiteral(
         "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede "
@@ -71,38 +60,138 @@ const QString& failure() {
 }
 }  // namespace
 
-QByteArray spreadsheetDocument(const StringGrid& grid, const QString& sheetName,
-                               const std::vector<ExportColumn>& columns) {
-    QByteArray out;
-    for (const char* piece : beginning)
-        out += piece ? QByteArray(piece) : "<x:Name>" + escaped(sheetName) + "</x:Name>";
-    out += "<body><table x:str><tr>";
-    for (const ExportColumn& c : columns)
-        out += R"(<td style="text-align: left; font-weight: bold;" width=)" + QByteArray::number(c.width) + ">" +
-               escaped(c.header) + "</td>";
-    out += "</tr>";
-    const int rows = grid.rowCount();
+namespace {
+// Bytes are gathered and written a chunk at a time; the first write that falls short makes the
+// whole export fail.
+class SheetOutput {
+public:
+    explicit SheetOutput(QIODevice& device) : device_(device) { buffer_.reserve(chunk + chunk / 4); }
+
+    void literal(std::string_view s) {
+        buffer_.append(s);
+        spill();
+    }
+    // Texts in Windows-1252 with the characters that mean something in HTML escaped, trimmed of
+    // blanks and controls at both ends.
+    void text(QStringView t) {
+        for (QChar c : trimmed(t)) put(c.isSurrogate() ? U'\uFFFD' : c.unicode());
+        spill();
+    }
+    void text(QByteArrayView utf8) {
+        utf8 = trimmed(utf8);
+        for (qsizetype i = 0; i < utf8.size();) put(nextCodePoint(utf8, i));
+        spill();
+    }
+    bool finish() {
+        flush();
+        return ok_;
+    }
+
+private:
+    static constexpr size_t chunk = 256 * 1024;
+
+    static unsigned code(QChar c) { return c.unicode(); }
+    static unsigned code(char c) { return static_cast<unsigned char>(c); }
+    template <class View>
+    static View trimmed(View t) {
+        qsizetype from = 0, to = t.size();
+        while (from < to && code(t[from]) <= 32) ++from;
+        while (to > from && code(t[to - 1]) <= 32) --to;
+        return t.sliced(from, to - from);
+    }
+    static char32_t nextCodePoint(QByteArrayView b, qsizetype& i) {
+        const auto lead = static_cast<unsigned char>(b[i++]);
+        if (lead < 0x80) return lead;
+        const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+        char32_t c = lead & (0x3F >> extra);
+        for (int k = 0; k < extra && i < b.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(b[i++]) & 0x3F);
+        return c;
+    }
+    void put(char32_t c) {
+        switch (c) {
+        case '&': buffer_ += "&amp;"; break;
+        case '<': buffer_ += "&lt;"; break;
+        case '>': buffer_ += "&gt;"; break;
+        case '"': buffer_ += "&quot;"; break;
+        default: buffer_ += c < 0x80 ? char(c) : win1252Byte(c);
+        }
+    }
+    void spill() {
+        if (buffer_.size() >= chunk) flush();
+    }
+    void flush() {
+        if (ok_ && !buffer_.empty()) ok_ = device_.write(buffer_.data(), qint64(buffer_.size())) == qint64(buffer_.size());
+        buffer_.clear();
+    }
+    QIODevice& device_;
+    std::string buffer_;
+    bool ok_ = true;
+};
+
+// Every cell is marked as text also for the spreadsheet programs that ignore x:str, so a code like
+// "007" or a text like "=1+1" arrives as stored.
+constexpr std::string_view cellStart = R"(<td sdnum="1040;0;@" style="text-align: left;)";
+
+void writeDocument(SheetOutput& out, const StringGrid& grid, const QString& sheetName,
+                   const std::vector<ExportColumn>& columns) {
+    for (const char* piece : beginning) {
+        if (piece) {
+            out.literal(piece);
+            continue;
+        }
+        out.literal("<x:Name>");
+        out.text(sheetName);
+        out.literal("</x:Name>");
+    }
+    out.literal("<body><table x:str><tr>");
+    for (const ExportColumn& c : columns) {
+        out.literal(cellStart);
+        out.literal(" font-weight: bold;\" width=");
+        out.literal(std::to_string(c.width));
+        out.literal(">");
+        out.text(c.header);
+        out.literal("</td>");
+    }
+    out.literal("</tr>");
+    const StringGridModel& model = *grid.grid();
+    const int rows = model.rowCount();
     const int n = int(columns.size());
     for (int r = 0; r < rows; ++r) {
-        out += "<tr>";
-        for (int c = 1; c <= n; ++c) out += R"(<td style="text-align: left;">)" + escaped(Trim(grid.cell(c, r))) + "</td>";
-        out += "</tr>";
+        const GridRow& row = model.row(r);
+        out.literal("<tr>");
+        for (int c = 1; c <= n; ++c) {
+            out.literal(cellStart);
+            out.literal("\">");
+            out.text(row.cellUtf8(c));
+            out.literal("</td>");
+        }
+        out.literal("</tr>");
     }
-    out += "</table></body></html>";
-    return out;
+    out.literal("</table></body></html>");
 }
+
+// The file is written aside and put in place only when whole.
+bool writeSheet(const QString& path, const StringGrid& grid, const QString& sheetName,
+                const std::vector<ExportColumn>& columns) {
+    QSaveFile file(path);
+    if (!openWhole(file)) return false;
+    SheetOutput out(file);
+    writeDocument(out, grid, sheetName, columns);
+    if (!out.finish()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+}  // namespace
 
 void EsportaExcel(const StringGrid& grid, const QString& fileName, const QString& sheetName,
                   const std::vector<ExportColumn>& columns) {
     if (!ui::question(questionBefore())) return;
     const QString path = programFile(fileName);
-    QFile file(path);
-    const QByteArray document = spreadsheetDocument(grid, sheetName, columns);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(document) != document.size() ||
-        !file.flush()) {
+    if (!writeSheet(path, grid, sheetName, columns)) {
         ui::message(failure());
         return;
     }
-    file.close();
     if (ui::question(questionAfter())) TMisc::Open(u'"' + path + u'"');
 }

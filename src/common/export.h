@@ -12,11 +12,8 @@ struct ExportColumn {
     int width;
 };
 
-// The whole file for the grid's columns 1..columns.size(), every grid row exported.
-QByteArray spreadsheetDocument(const StringGrid& grid, const QString& sheetName,
-                               const std::vector<ExportColumn>& columns);
-
-// Asks first, writes program folder + fileName, then offers to open it. Texts of cells, headers and
+// Asks first, writes program folder + fileName (grid columns 1..columns.size(), every row), then
+// offers to open it. The file is streamed as it is written and put in place only when whole. Texts of cells, headers and
 // the sheet name are escaped, so the spreadsheet shows them as they are and no text alters the table.
 void EsportaExcel(const StringGrid& grid, const QString& fileName, const QString& sheetName,
                   const std::vector<ExportColumn>& columns);

@@ -79,4 +79,4 @@ void GridWindow::cmdEsportaClick() {
     EsportaExcel(*grdRecords, settings_.fileName, settings_.sheetName, exportColumns_);
 }
 
-void GridWindow::showRows(std::vector<QStringList> rows) { grdRecords->grid()->setRows(std::move(rows)); }
+void GridWindow::showRows(std::vector<GridRow> rows) { grdRecords->grid()->setRows(std::move(rows)); }

@@ -5,6 +5,7 @@
 // table and what it reads; its grid, its export and its commands come from here.
 #include "common/archive.h"
 #include "common/export.h"
+#include "core/gridrow.h"
 #include "core/recordfile.h"
 #include "platform/form.h"
 
@@ -65,7 +66,7 @@ protected:
     void FormShow() override { CaricaGriglia(); }
 
     // The rows of the records read; the design rows stay when the file held none.
-    void showRows(std::vector<QStringList> rows);
+    void showRows(std::vector<GridRow> rows);
 
 private:
     GridWindowSettings settings_;
@@ -106,7 +107,8 @@ protected:
     // rows. True when the file held records; a file that cannot be read shows the archive error
     // notice, and the grid keeps the rows read up to the failure.
     bool fill(const QString& path, const std::function<bool(const Rec&)>& keep = {}) {
-        std::vector<QStringList> rows;
+        std::vector<GridRow> rows;
+        GridRow::Builder row;
         qint64 count = 0;
         try {
             RecordFile<Rec> f(path);
@@ -114,7 +116,7 @@ protected:
             Rec r;
             for (qint64 i = 0; i < count; ++i) {
                 f.read(i, r);
-                if (!keep || keep(r)) rows.push_back(rowOf(r, rows.size() + 1));
+                if (!keep || keep(r)) rows.push_back(rowOf(row, r, rows.size() + 1));
             }
             f.close();
         } catch (const FileError&) {
@@ -133,12 +135,11 @@ private:
             l.push_back({c.name, c.header, c.width, c.editable, c.exportHeader, c.exportWidth});
         return l;
     }
-    QStringList rowOf(const Rec& r, size_t number) const {
-        QStringList row;
-        row.reserve(qsizetype(columns_.size()) + 1);
-        row << QString::number(number);
-        for (const GridColumn<Rec>& c : columns_) row << c.cell(r);
-        return row;
+    // Cell by cell into one compact row, with no list of strings in between.
+    GridRow rowOf(GridRow::Builder& row, const Rec& r, size_t number) const {
+        row.add(QString::number(number));
+        for (const GridColumn<Rec>& c : columns_) row.add(c.cell(r));
+        return row.take();
     }
 
     std::vector<GridColumn<Rec>> columns_;

@@ -122,7 +122,7 @@ ListWindow::ListWindow(QWidget* owner, const QString& name, ListWindowSettings s
     lstRecords->setUniformItemSizes(true);
     report::registerReportFonts();
     QFont font(QStringLiteral("Courier New"));
-    font.setPointSize(12);
+    font.setPointSize(settings_.fontSize);
     lstRecords->setFont(font);
     QPalette pal = lstRecords->palette();
     pal.setColor(QPalette::Text, Qt::black);
@@ -195,7 +195,7 @@ void ListWindow::endFill() {
     for (const Pending& p : pending_) {
         auto* item = new QListWidgetItem(p.line);
         item->setData(Qt::UserRole, p.record);
-        item->setSizeHint(QSize(1600, height));
+        item->setSizeHint(QSize(settings_.itemWidth, height));
         lstRecords->addItem(item);
     }
     lstRecords->setUpdatesEnabled(true);

@@ -42,6 +42,8 @@ struct ListWindowSettings {
     bool enterMovesToFind = true;               // the summaries leave Enter in the find box alone
     ui::Box emptyListKind = ui::Box::Plain;     // the receipt summaries show an information notice
     QString printCaption = QStringLiteral("Stampa");
+    int fontSize = 12;       // the lines' Courier New
+    int itemWidth = 1600;    // how far the list scrolls sideways
     QStringList instructions = {
         QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e premere il pulsante Trova."),
         QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo clic su Trova."),

@@ -14,7 +14,19 @@ constexpr qint64 readAheadBytes = 64 * 1024;
 [[noreturn]] void fail(const char* what, const QString& path) {
     throw FileError(std::string(what) + " " + path.toStdString() + ": " + std::strerror(errno));
 }
+
+qint64 nanoseconds(const timespec& t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+
+FileStamp fileStamp(const struct stat& st) {
+    return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size), nanoseconds(st.st_mtim)};
+}
 }  // namespace
+
+std::optional<FileStamp> fileStampOf(const QString& path) {
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+    return fileStamp(st);
+}
 
 RawRecordFile::RawRecordFile(int recordSize) : recordSize_(recordSize) {}
 
@@ -54,6 +66,13 @@ qint64 RawRecordFile::count() const {
     struct stat st;
     if (::fstat(fd_, &st) < 0) fail("stat", path_);
     return st.st_size / recordSize_;
+}
+
+FileStamp RawRecordFile::stamp() const {
+    if (fd_ < 0) throw FileError("file not open");
+    struct stat st;
+    if (::fstat(fd_, &st) < 0) fail("stat", path_);
+    return fileStamp(st);
 }
 
 void RawRecordFile::read(qint64 index, void* record) {

@@ -7,7 +7,20 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <type_traits>
+
+// What tells one state of a file from another without reading it: which file, its size and the
+// time of its last change.
+struct FileStamp {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modified = 0;   // nanoseconds since the epoch
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of the file at the path; nothing when there is no such file.
+std::optional<FileStamp> fileStampOf(const QString& path);
 
 class RawRecordFile {
 public:
@@ -23,6 +36,7 @@ public:
     void read(qint64 index, void* record);
     void overwrite(qint64 index, const void* record);
     qint64 append(const void* record);   // returns the index written
+    FileStamp stamp() const;             // of the open file, as it is under the lock
 
 private:
     void writeAt(qint64 index, const void* record);
@@ -53,6 +67,7 @@ public:
     }
     void overwrite(qint64 index, const T& record) { raw_.overwrite(index, &record); }
     qint64 append(const T& record) { return raw_.append(&record); }
+    FileStamp stamp() const { return raw_.stamp(); }
 
 private:
     RawRecordFile raw_;

@@ -1,6 +1,7 @@
 #include "core/win1252.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 // 0x80..0x9F; the five unassigned bytes map to the C1 controls of the same value, as Windows does.
@@ -9,13 +10,21 @@ constexpr std::array<char16_t, 32> high = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char encode(char32_t c) {
+std::optional<char> encode(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
     for (size_t i = 0; i < high.size(); ++i)
         if (high[i] == c) return static_cast<char>(0x80 + i);
-    return '?';
+    return std::nullopt;
 }
 }  // namespace
+
+char win1252Byte(char32_t c) { return encode(c).value_or('?'); }
+
+bool fitsWin1252(QStringView text) {
+    for (QChar c : text)
+        if (c.isSurrogate() || !encode(c.unicode())) return false;
+    return true;
+}
 
 QByteArray toWin1252(const QString& text) {
     QByteArray out;
@@ -26,7 +35,7 @@ QByteArray toWin1252(const QString& text) {
             ++it;  // a character outside the basic plane is one character, not two
             c = '?';
         }
-        out.append(encode(c));
+        out.append(win1252Byte(c));
     }
     return out;
 }

@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+// The byte of one character; "?" for a character the code page lacks.
+char win1252Byte(char32_t c);
+// True when the code page holds every character of the text.
+bool fitsWin1252(QStringView text);
 // Characters the code page lacks become "?".
 QByteArray toWin1252(const QString& text);
 QString fromWin1252(const char* bytes, qsizetype length);

@@ -28,7 +28,6 @@ TfrmIstruttori::TfrmIstruttori(QWidget* owner) : Form(owner, u"frmIstruttori"_s)
     collegaCampi();
     collegaComandi();
     cmdTrova->setEnabled(false);
-    cmdEsporta->setEnabled(false);
     impostaSuggerimenti();
     FormCreate();
 }
@@ -127,7 +126,7 @@ void TfrmIstruttori::collegaComandi() {
         {cmdAnteprima, &TfrmIstruttori::cmdAnteprimaClick}, {cmdStampa, &TfrmIstruttori::cmdStampaClick},
         {cmdPrimo, &TfrmIstruttori::cmdPrimoClick},       {cmdIndietro, &TfrmIstruttori::cmdIndietroClick},
         {cmdAvanti, &TfrmIstruttori::cmdAvantiClick},     {cmdUltimo, &TfrmIstruttori::cmdUltimoClick},
-        {cmdScaduti, &TfrmIstruttori::cmdScadutiClick},
+        {cmdEsporta, &TfrmIstruttori::cmdEsportaClick},   {cmdScaduti, &TfrmIstruttori::cmdScadutiClick},
         {cmdGuida, &TfrmIstruttori::cmdGuidaClick},       {cmdEsci, &TfrmIstruttori::cmdEsciClick},
         {btnCodFisc, &TfrmIstruttori::btnCodFiscClick},   {btnIva, &TfrmIstruttori::btnIvaClick},
         {btnEmail, &TfrmIstruttori::btnEmailClick},       {btnIban, &TfrmIstruttori::btnIbanClick},

@@ -53,6 +53,7 @@ public:
     void cmdIndietroClick();
     void cmdAvantiClick();
     void cmdUltimoClick();
+    void cmdEsportaClick();
     void cmdScadutiClick();
     void cmdGuidaClick();
     void cmdEsciClick();

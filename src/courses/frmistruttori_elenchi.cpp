@@ -1,6 +1,7 @@
 // The instructors window's commands that open the windows reading its record or its file.
 #include "courses/frmcarta.h"
 #include "courses/frmdarinnovare.h"
+#include "courses/frmexpistruttori.h"
 #include "courses/frmiban.h"
 #include "courses/frmistruttori.h"
 #include "courses/frmstampaistruttore.h"
@@ -31,5 +32,10 @@ void TfrmIstruttori::btnCartaClick() {
 void TfrmIstruttori::btnIbanClick() {
     TfrmIban dlg(this);
     dlg.txtIban->setText(Trim(txtIban->text()));
+    dlg.ShowModal();
+}
+
+void TfrmIstruttori::cmdEsportaClick() {
+    TfrmExpIstruttori dlg(this);
     dlg.ShowModal();
 }

@@ -1,6 +1,7 @@
 #include "members/frmtrovaanagrafica.h"
 
 #include "common/archive.h"
+#include "common/searchindex.h"
 #include "members/memberpick.h"
 #include "platform/controls.h"
 #include "shell/look.h"
@@ -19,26 +20,36 @@ ListWindowSettings pickerSettings() {
     return s;
 }
 
-// The filters in the order the search tests them: edit, caption label, caption, highlight, field.
+// The filters in the order the search tests them: edit, caption label, caption, highlight; the
+// searched field of each stands at the same place in campiRicerca().
 struct FilterDef {
     const char* edit;
     const char* label;
     const char* caption;
     const char* highlight;
-    QString (*field)(const TIscrittoRec&);
 };
 const FilterDef filterDefs[10] = {
-    {"txtTesserato", "lblCampo01", "Cognome e nome Iscritto:", "effCampo01", [](const TIscrittoRec& r) { return r.Tesserato.text(); }},
-    {"txtAttivita", "lblCampo02", "Attività o disciplina:", "effCampo02", [](const TIscrittoRec& r) { return r.Attivita.text(); }},
-    {"txtNumTessera", "lblCampo09", "Tessera n.", "effCampo09", [](const TIscrittoRec& r) { return r.NumTessera.text(); }},
-    {"txtDataRil", "lblCampo10", "Data di rilascio:", "effCampo10", [](const TIscrittoRec& r) { return r.DataRil.text(); }},
-    {"txtDataScade", "lblCampo05", "Data di scadenza:", "effCampo05", [](const TIscrittoRec& r) { return r.DataScade.text(); }},
-    {"txtComuneNasc", "lblCampo06", "Comune di nascita:", "effCampo06", [](const TIscrittoRec& r) { return r.ComuneNasc.text(); }},
-    {"txtComuneRes", "lblCampo07", "Comune di residenza:", "effCampo07", [](const TIscrittoRec& r) { return r.ComuneRes.text(); }},
-    {"txtCodFisc", "lblCampo08", "Codice fiscale:", "effCampo08", [](const TIscrittoRec& r) { return r.CodFisc.text(); }},
-    {"txtPagamenti", "lblCampo03", "Pagamenti:", "effCampo03", [](const TIscrittoRec& r) { return r.Pagamenti.text(); }},
-    {"txtNote", "lblCampo04", "Note:", "effCampo04", [](const TIscrittoRec& r) { return r.Note.text(); }},
+    {"txtTesserato", "lblCampo01", "Cognome e nome Iscritto:", "effCampo01"},
+    {"txtAttivita", "lblCampo02", "Attività o disciplina:", "effCampo02"},
+    {"txtNumTessera", "lblCampo09", "Tessera n.", "effCampo09"},
+    {"txtDataRil", "lblCampo10", "Data di rilascio:", "effCampo10"},
+    {"txtDataScade", "lblCampo05", "Data di scadenza:", "effCampo05"},
+    {"txtComuneNasc", "lblCampo06", "Comune di nascita:", "effCampo06"},
+    {"txtComuneRes", "lblCampo07", "Comune di residenza:", "effCampo07"},
+    {"txtCodFisc", "lblCampo08", "Codice fiscale:", "effCampo08"},
+    {"txtPagamenti", "lblCampo03", "Pagamenti:", "effCampo03"},
+    {"txtNote", "lblCampo04", "Note:", "effCampo04"},
 };
+
+// Cancelled cards are never listed.
+const SearchFields<TIscrittoRec>& campiRicerca() {
+    static const SearchFields<TIscrittoRec> fields(
+        {&TIscrittoRec::Tesserato, &TIscrittoRec::Attivita, &TIscrittoRec::NumTessera, &TIscrittoRec::DataRil,
+         &TIscrittoRec::DataScade, &TIscrittoRec::ComuneNasc, &TIscrittoRec::ComuneRes, &TIscrittoRec::CodFisc,
+         &TIscrittoRec::Pagamenti, &TIscrittoRec::Note},
+        LineaIscritto, [](const TIscrittoRec& r) { return campo(r.Annullata) == FlagNo(); });
+    return fields;
+}
 
 QLabel* label(QWidget* parent, const QString& text, const QString& name = {}, bool instruction = false) {
     auto* l = new QLabel(text, parent);
@@ -100,22 +111,22 @@ QWidget* TfrmTrovaAnagrafica::makeFilterPanel() {
         grid->addWidget(label(card, QString::fromUtf8(d.caption), QString::fromLatin1(d.label)), row, col);
         grid->addWidget(edit, row + 1, col);
         grid->setRowMinimumHeight(row + 2, 8);
-        filters_[size_t(i)] = {edit, d.field};
+        filters_[size_t(i)] = edit;
     }
     v->addWidget(card);
-    txtTesserato = filters_[0].edit;
-    txtAttivita = filters_[1].edit;
-    txtNumTessera = filters_[2].edit;
-    txtDataRil = filters_[3].edit;
-    txtDataScade = filters_[4].edit;
-    txtComuneNasc = filters_[5].edit;
-    txtComuneRes = filters_[6].edit;
-    txtCodFisc = filters_[7].edit;
-    txtPagamenti = filters_[8].edit;
-    txtNote = filters_[9].edit;
+    txtTesserato = filters_[0];
+    txtAttivita = filters_[1];
+    txtNumTessera = filters_[2];
+    txtDataRil = filters_[3];
+    txtDataScade = filters_[4];
+    txtComuneNasc = filters_[5];
+    txtComuneRes = filters_[6];
+    txtCodFisc = filters_[7];
+    txtPagamenti = filters_[8];
+    txtNote = filters_[9];
     for (int i = 0; i < 10; ++i) {
-        makeHighlight(filters_[size_t(i)].edit, QString::fromLatin1(filterDefs[i].highlight));
-        setEnterNext(filters_[size_t(i)].edit, filters_[size_t((i + 1) % 10)].edit);
+        makeHighlight(filters_[size_t(i)], QString::fromLatin1(filterDefs[i].highlight));
+        setEnterNext(filters_[size_t(i)], filters_[size_t((i + 1) % 10)]);
     }
     btnCerca = button(panAvvio, QStringLiteral("btnCerca"), QStringLiteral("Cerca"));
     btnAnnulla = button(panAvvio, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"));
@@ -150,24 +161,14 @@ void TfrmTrovaAnagrafica::FormClose() {
 
 void TfrmTrovaAnagrafica::btnCercaMouseDown() { lblAttendere->show(); }
 
-// Every filter that is not blank must be found, with its own blanks, in its field; case is ignored.
-bool TfrmTrovaAnagrafica::matches(const TIscrittoRec& r,
-                                  const std::vector<std::pair<const Filter*, QString>>& given) const {
-    for (const auto& [filter, text] : given)
-        if (!filter->field(r).toLower().contains(text)) return false;
-    return true;
-}
-
 void TfrmTrovaAnagrafica::btnCercaClick() {
-    std::vector<std::pair<const Filter*, QString>> given;
-    for (const Filter& f : filters_)
-        if (!Trim(f.edit->text()).isEmpty()) given.emplace_back(&f, f.edit->text().toLower());
+    std::vector<SearchFilter> given;
+    for (int i = 0; i < int(filters_.size()); ++i)
+        if (!Trim(filters_[size_t(i)]->text()).isEmpty()) given.push_back({i, filters_[size_t(i)]->text()});
     lblConta->setText(QString::number(given.size()));
     beginFill();
     try {
-        forEachRecord<TIscrittoRec>(IscrittiFile(), [&](const TIscrittoRec& r, qint64 index) {
-            if (matches(r, given) && campo(r.Annullata) == FlagNo()) addLine(LineaIscritto(r), index);
-        });
+        for (const SearchHit& hit : campiRicerca().find(IscrittiFile(), given)) addLine(hit.line, hit.record);
     } catch (const FileError&) {
         beginFill();
         endFill();

@@ -6,7 +6,6 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-struct TIscrittoRec;
 
 // The member picker: filters over the members file, the list of the members found, and the copy
 // of the double-clicked member into the window named by the key in lblMemory.
@@ -43,12 +42,7 @@ protected:
     void FormClose() override;
 
 private:
-    struct Filter {
-        QLineEdit* edit;
-        QString (*field)(const TIscrittoRec&);
-    };
     QWidget* makeFilterPanel();
     void placeResultPanel();
-    bool matches(const TIscrittoRec& r, const std::vector<std::pair<const Filter*, QString>>& given) const;
-    std::array<Filter, 10> filters_;
+    std::array<QLineEdit*, 10> filters_;
 };

@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include "core/routines.h"
+#include "core/win1252.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -15,7 +16,12 @@
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QValidator>
+#include <memory>
+#include <optional>
 #include <algorithm>
 
 namespace {
@@ -117,6 +123,67 @@ void limitTyping(QWidget* field, int length) {
     });
 }
 
+namespace {
+// The first character of the text that the code page lacks (a character beyond the basic plane is
+// reported as its first half).
+std::optional<QChar> firstOutsideWin1252(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (!fitsWin1252(text.sliced(i, 1))) return text[i];
+    return std::nullopt;
+}
+
+void tellRefusal(QWidget* field, QChar c) {
+    if (auto* panInfo = field->window()->findChild<QLabel*>(QStringLiteral("panInfo"))) panInfo->setText(refusedCharacterText(c));
+}
+
+class Win1252Validator : public QValidator {
+public:
+    explicit Win1252Validator(QWidget* field) : QValidator(field), field_(field) {}
+    State validate(QString& input, int&) const override {
+        const std::optional<QChar> c = firstOutsideWin1252(input);
+        if (!c) return Acceptable;
+        tellRefusal(field_, *c);
+        return Invalid;
+    }
+
+private:
+    QWidget* field_;
+};
+
+// A memo has no validator: what was inserted is taken out again at once.
+void refuseInMemo(QPlainTextEdit* memo) {
+    auto busy = std::make_shared<bool>(false);
+    QObject::connect(memo->document(), &QTextDocument::contentsChange, memo, [memo, busy](int at, int, int added) {
+        if (*busy || added <= 0) return;
+        QTextCursor inserted(memo->document());
+        inserted.setPosition(at);
+        inserted.setPosition(at + added, QTextCursor::KeepAnchor);
+        const QString text = inserted.selectedText().replace(QChar::ParagraphSeparator, u'\n');
+        const std::optional<QChar> c = firstOutsideWin1252(text);
+        if (!c) return;
+        *busy = true;
+        inserted.removeSelectedText();
+        *busy = false;
+        tellRefusal(memo, *c);
+    });
+}
+}  // namespace
+
+QString refusedCharacterText(QChar c) {
+    return QStringLiteral("Il carattere \u00AB%1\u00BB non pu\u00F2 essere registrato nella scheda e non \u00E8 stato inserito.")
+        .arg(c);
+}
+
+void acceptOnlyWin1252(QWidget* field) {
+    if (auto* e = qobject_cast<QLineEdit*>(field)) {
+        e->setValidator(new Win1252Validator(e));
+    } else if (auto* cb = qobject_cast<QComboBox*>(field)) {
+        if (cb->lineEdit()) cb->lineEdit()->setValidator(new Win1252Validator(cb));
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(field)) {
+        refuseInMemo(m);
+    }
+}
+
 void bringForward(QWidget* page) {
     for (QWidget* w = page; w && w->parentWidget(); w = w->parentWidget()) {
         QWidget* p = w->parentWidget();
@@ -141,7 +208,7 @@ void attachHighlight(QWidget* field, QWidget* highlight, std::function<void()> a
     });
 }
 
-QWidget* makeHighlight(QWidget* field, const QString& name) {
+QWidget* makeHighlight(QWidget* field, const QString& name, std::function<void()> afterExit) {
     auto* frame = new QFrame(field->parentWidget());
     frame->setObjectName(name);
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -155,7 +222,7 @@ QWidget* makeHighlight(QWidget* field, const QString& name) {
         if (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::FocusIn) place();
         return false;
     });
-    attachHighlight(field, frame);
+    attachHighlight(field, frame, std::move(afterExit));
     return frame;
 }
 
@@ -213,16 +280,18 @@ QString emailRule(const QString& t) { return Trim(t); }
 void makeCodeField(QLineEdit* field) { rewriteWhileTyped(field, codeRule); }
 void makeEmailField(QLineEdit* field) { rewriteWhileTyped(field, emailRule); }
 
+void deselectItem(QComboBox* combo) {
+    const QSignalBlocker block(combo);
+    const QString text = combo->currentText();
+    combo->setCurrentIndex(-1);
+    if (combo->isEditable()) combo->setEditText(text);
+}
+
 namespace {
 // No item is selected when the combo takes the focus; the text stays.
 void unselectOnFocus(QComboBox* combo) {
     onEvent(combo, [combo](QEvent* e) {
-        if (e->type() == QEvent::FocusIn) {
-            const QSignalBlocker block(combo);
-            QString text = combo->currentText();
-            combo->setCurrentIndex(-1);
-            combo->setEditText(text);
-        }
+        if (e->type() == QEvent::FocusIn) deselectItem(combo);
         return false;
     });
 }
@@ -366,7 +435,14 @@ void StringGridModel::setHeaders(const QStringList& headers) {
     endResetModel();
 }
 
-void StringGridModel::setRows(std::vector<QStringList> rows) {
+void StringGridModel::setRows(const std::vector<QStringList>& rows) {
+    std::vector<GridRow> compact;
+    compact.reserve(rows.size());
+    for (const QStringList& r : rows) compact.emplace_back(r);
+    setRows(std::move(compact));
+}
+
+void StringGridModel::setRows(std::vector<GridRow> rows) {
     beginResetModel();
     rows_ = std::move(rows);
     endResetModel();
@@ -374,38 +450,41 @@ void StringGridModel::setRows(std::vector<QStringList> rows) {
 
 void StringGridModel::setRowCount(int rows) {
     beginResetModel();
-    rows_.assign(size_t(std::max(0, rows)), QStringList());
+    rows_.assign(size_t(std::max(0, rows)), GridRow());
     endResetModel();
 }
 
 QString StringGridModel::cell(int col, int row) const {
     if (row < 0 || size_t(row) >= rows_.size()) return {};
-    const QStringList& r = rows_[size_t(row)];
-    return col >= 0 && col < r.size() ? r[col] : QString();
+    return rows_[size_t(row)].cell(col);
 }
 
 void StringGridModel::setCell(int col, int row, const QString& text) {
     if (row < 0 || size_t(row) >= rows_.size() || col < 0) return;
-    QStringList& r = rows_[size_t(row)];
-    while (r.size() <= col) r << QString();
-    r[col] = text;
+    rows_[size_t(row)] = rows_[size_t(row)].with(col, text);
     Q_EMIT dataChanged(index(row, col), index(row, col));
 }
 
+// The column is decoded once, then the rows are put in its order.
 void StringGridModel::sortByColumn(int col, Qt::SortOrder order) {
     beginResetModel();
-    std::stable_sort(rows_.begin(), rows_.end(), [col, order](const QStringList& a, const QStringList& b) {
-        const QString x = col < a.size() ? a[col] : QString();
-        const QString y = col < b.size() ? b[col] : QString();
-        return order == Qt::AscendingOrder ? x < y : y < x;
+    std::vector<std::pair<QString, size_t>> keys;
+    keys.reserve(rows_.size());
+    for (size_t i = 0; i < rows_.size(); ++i) keys.emplace_back(rows_[i].cell(col), i);
+    std::stable_sort(keys.begin(), keys.end(), [order](const auto& a, const auto& b) {
+        return order == Qt::AscendingOrder ? a.first < b.first : b.first < a.first;
     });
+    std::vector<GridRow> sorted;
+    sorted.reserve(rows_.size());
+    for (const auto& k : keys) sorted.push_back(std::move(rows_[k.second]));
+    rows_ = std::move(sorted);
     endResetModel();
 }
 
 void StringGridModel::reorderRows(const std::vector<int>& order) {
     if (order.size() != rows_.size()) return;
     beginResetModel();
-    std::vector<QStringList> moved;
+    std::vector<GridRow> moved;
     moved.reserve(order.size());
     for (const int from : order) moved.push_back(std::move(rows_[size_t(from)]));
     rows_ = std::move(moved);

@@ -1,6 +1,8 @@
 #pragma once
 // The input conventions every window shares: focus highlight, status hints, Enter chain,
 // key filters, list combos, date edits, code fields, command icons and the string grid.
+#include "core/gridrow.h"
+
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QTableView>
@@ -20,6 +22,12 @@ void setControlMaxLength(QWidget* control, int length);
 // program writes into it (a caller's prefill, a stored setting) stays whole.
 void limitTyping(QWidget* field, int length);
 
+// Text going into a record field: a character outside Windows-1252 is refused where it is typed or
+// pasted, and the status text of the window (its panInfo) says why.
+void acceptOnlyWin1252(QWidget* field);
+// The status text of that refusal.
+QString refusedCharacterText(QChar c);
+
 // Runs fn for every event the widget receives; fn returns true to swallow the event.
 void onEvent(QObject* target, std::function<bool(QEvent*)> fn);
 // A key press of Enter, on the main keyboard or the keypad.
@@ -31,8 +39,8 @@ void bringForward(QWidget* page);
 // The highlight is visible exactly while the field has the focus; afterExit runs once it is hidden
 // (the normalising routines of amount, whole-number and list fields).
 void attachHighlight(QWidget* field, QWidget* highlight, std::function<void()> afterExit = {});
-// A frame drawn around a field as its focus highlight, hidden at start.
-QWidget* makeHighlight(QWidget* field, const QString& name);
+// A frame drawn around a field as its focus highlight, hidden at start; afterExit as above.
+QWidget* makeHighlight(QWidget* field, const QString& name, std::function<void()> afterExit = {});
 
 // The mouse over the control writes its description into the status text; leaving it empties it.
 void setHint(QWidget* control, QLabel* panInfo, const QString& hint);
@@ -63,6 +71,9 @@ enum class ComboKeys {
 // A day, month, hour or minute combo: its items, its keys and the check on leaving.
 void makeListCombo(QComboBox* combo, const QStringList& items, ComboKeys keys);
 
+// No item of the combo is selected; its text stays as it is.
+void deselectItem(QComboBox* combo);
+
 // A province combo: the province codes as items, any text typed upper-cased and trimmed, no item
 // selected when it takes the focus.
 void makeProvinceCombo(QComboBox* combo);
@@ -79,7 +90,7 @@ QImage picture(const QLabel* control);
 QToolButton* makeCommand(QWidget* parent, const QString& name, const QString& icon, const QString& caption = {});
 
 
-// A grid of texts: columns with titles and rows of cells, on a light model.
+// A grid of texts: columns with titles and rows of cells, each row kept compactly (core/gridrow).
 class StringGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -95,9 +106,10 @@ public:
     void setEditableColumns(const QList<int>& columns) { editable_ = columns; }
     void setHeaders(const QStringList& headers);
     const QStringList& headers() const { return headers_; }
-    void setRows(std::vector<QStringList> rows);
+    void setRows(const std::vector<QStringList>& rows);
+    void setRows(std::vector<GridRow> rows);
     void setRowCount(int rows);
-    const QStringList& row(int r) const { return rows_[size_t(r)]; }
+    const GridRow& row(int r) const { return rows_[size_t(r)]; }
     QString cell(int col, int row) const;
     void setCell(int col, int row, const QString& text);
     void sortByColumn(int col, Qt::SortOrder order);
@@ -107,7 +119,7 @@ public:
 private:
     QList<int> editable_;
     QStringList headers_;
-    std::vector<QStringList> rows_;
+    std::vector<GridRow> rows_;
 };
 
 class StringGrid : public QTableView {

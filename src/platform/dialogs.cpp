@@ -1,6 +1,7 @@
 #include "platform/dialogs.h"
 
 #include "platform/shell.h"
+#include "platform/sound.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -67,6 +68,7 @@ void installScript(Script s) {
     st.printouts.clear();
     st.terminated = false;
     shell::clearLog();
+    sound::clearLog();
 }
 
 void removeScript() { state().script.reset(); }

@@ -1,10 +1,13 @@
 #include "platform/form.h"
 
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QScreen>
+#include <memory>
+#include <utility>
 
 Form::Form(QWidget* owner, const QString& name) : QDialog(owner) {
     setObjectName(name);
@@ -95,4 +98,31 @@ void Form::reject() {
     if (!isModal()) return;
     setResult(QDialog::Rejected);
     close();
+}
+
+namespace {
+std::function<void()>& pendingWindows() {
+    static std::function<void()> build;
+    return build;
+}
+}  // namespace
+
+void setPendingWindows(std::function<void()> build) { pendingWindows() = std::move(build); }
+
+void buildPendingWindows() {
+    if (auto build = std::exchange(pendingWindows(), {})) build();
+}
+
+bool windowsPending() { return bool(pendingWindows()); }
+
+// The build is queued from the paint, so the painted window reaches the screen before it starts.
+void buildPendingWindowsAfterFirstPaint(QWidget* window) {
+    auto queued = std::make_shared<bool>(false);
+    onEvent(window, [window, queued](QEvent* e) {
+        if (e->type() == QEvent::Paint && !*queued) {
+            *queued = true;
+            QMetaObject::invokeMethod(window, [] { buildPendingWindows(); }, Qt::QueuedConnection);
+        }
+        return false;
+    });
 }

@@ -2,6 +2,7 @@
 // Base of every window. Qt events reach the window's named handlers, so a window's behaviour
 // reads as a set of handlers; resident windows are shown and hidden, on-demand dialogs run modally.
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 
@@ -42,3 +43,12 @@ private:
     Placement placement_ = Placement::CentredOnScreen;
     bool placed_ = false;
 };
+
+// The resident windows not built yet. Start-up paints the login window first and builds the others
+// right after its first paint, so it stays as quick as a one-window program however many windows
+// there are; code that reaches one of them sooner calls buildPendingWindows() first.
+void setPendingWindows(std::function<void()> build);
+void buildPendingWindows();
+bool windowsPending();
+// Builds the pending windows once the window has been painted for the first time.
+void buildPendingWindowsAfterFirstPaint(QWidget* window);

@@ -5,6 +5,7 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QUrlQuery>
 
 namespace shell {
 namespace {
@@ -26,17 +27,32 @@ const QList<QUrl>& openedUrls() { return urls(); }
 }  // namespace shell
 
 namespace {
-QString percent(const QString& s) { return QString::fromLatin1(QUrl::toPercentEncoding(s)); }
+QString percent(const QString& s, const QByteArray& keep = {}) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(s, keep));
+}
 
-// "mailto:" address, then optionally "?subject=" subject and "&body=" body, as the callers build it.
+QUrl mailUrl(const QString& address, const QList<std::pair<QString, QString>>& fields) {
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(percent(Trim(address), "@"), QUrl::StrictMode);
+    QUrlQuery query;
+    for (const auto& [name, value] : fields) query.addQueryItem(name, percent(value));
+    if (!query.isEmpty()) url.setQuery(query);
+    return url;
+}
+
+// A draft handed over as one text ("mailto:" address, then optionally "?subject=" subject and
+// "&body=" body): its parts are taken apart once, then encoded each on its own.
 QUrl mailUrl(const QString& link) {
     QString rest = link.mid(7);
-    QString address = rest, subject, body;
-    bool hasSubject = false, hasBody = false;
+    QString address = rest;
+    QList<std::pair<QString, QString>> fields;
     qsizetype q = rest.indexOf(u'?');
     if (q >= 0) {
         address = rest.left(q);
         QString query = rest.mid(q + 1);
+        QString body;
+        bool hasBody = false;
         qsizetype b = query.indexOf(QStringLiteral("&body="), 0, Qt::CaseInsensitive);
         if (b >= 0) {
             body = query.mid(b + 6);
@@ -44,21 +60,22 @@ QUrl mailUrl(const QString& link) {
             query = query.left(b);
         }
         if (query.startsWith(QStringLiteral("subject="), Qt::CaseInsensitive)) {
-            subject = query.mid(8);
-            hasSubject = true;
+            fields.append({QStringLiteral("subject"), query.mid(8)});
         } else if (query.startsWith(QStringLiteral("body="), Qt::CaseInsensitive) && !hasBody) {
             body = query.mid(5);
             hasBody = true;
         }
+        if (hasBody) fields.append({QStringLiteral("body"), body});
     }
-    QString encoded = QStringLiteral("mailto:") + percent(Trim(address)).replace(QStringLiteral("%40"), QStringLiteral("@"));
-    QStringList params;
-    if (hasSubject) params << QStringLiteral("subject=") + percent(subject);
-    if (hasBody) params << QStringLiteral("body=") + percent(body);
-    if (!params.isEmpty()) encoded += u'?' + params.join(u'&');
-    return QUrl::fromEncoded(encoded.toLatin1(), QUrl::StrictMode);
+    return mailUrl(address, fields);
 }
 }  // namespace
+
+QUrl TMisc::mailtoUrl(const QString& address) { return mailUrl(address, {}); }
+
+QUrl TMisc::mailtoUrl(const QString& address, const QString& subject, const QString& body) {
+    return mailUrl(address, {{QStringLiteral("subject"), subject}, {QStringLiteral("body"), body}});
+}
 
 QUrl TMisc::urlFor(const QString& sCommand) {
     QString text = Trim(sCommand);
@@ -73,8 +90,9 @@ QUrl TMisc::urlFor(const QString& sCommand) {
     return QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath());
 }
 
-void TMisc::Open(const QString& sCommand) {
-    QUrl url = urlFor(sCommand);
+void TMisc::Open(const QString& sCommand) { Open(sCommand, urlFor(sCommand)); }
+
+void TMisc::Open(const QString& sCommand, const QUrl& url) {
     if (ui::scripted()) {
         shell::commands() << sCommand;
         shell::urls() << url;

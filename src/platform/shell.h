@@ -9,8 +9,14 @@ class TMisc {
 public:
     // The caller may wrap a path or a mailto link in double quotes; they are stripped.
     static void Open(const QString& sCommand);
+    // Opens a URL already made; the log records `sCommand` for it.
+    static void Open(const QString& sCommand, const QUrl& url);
     // The URL that Open hands over for a command (empty when there is nothing to open).
     static QUrl urlFor(const QString& sCommand);
+    // An e-mail draft's URL made from its parts, each percent-encoded on its own (RFC 6068), so no
+    // character of the address, subject or body can end up in another part.
+    static QUrl mailtoUrl(const QString& address);
+    static QUrl mailtoUrl(const QString& address, const QString& subject, const QString& body);
 };
 
 namespace shell {

@@ -47,6 +47,9 @@ W* named(W* w, const QString& name) {
 
 const QString copyFailed =
     QStringLiteral("Attenzione: impossibile copiare il file nella cartella dei documenti allegati.");
+const QString nameNotStorable = QStringLiteral(
+    "Attenzione: il nome del file contiene caratteri che la scheda non può registrare o supera i 250 "
+    "caratteri.\r\n\r\nRinominare il file e ripetere l'operazione.");
 const QString overwriteQuestion = QStringLiteral(
     "Attenzione: nella cartella dei documenti allegati è presente un file con lo stesso nome.\r\n\r\n"
     "Si vuole sovrascrivere il file esistente?");
@@ -140,6 +143,10 @@ void TfrmAllegaCartella::btnSfogliaClick(int r) {
     const QString name = QFileInfo(source).fileName();
     if (!isAttachmentName(name)) {
         ui::error(copyFailed);
+        return;
+    }
+    if (!isStorableAttachmentName(name)) {
+        ui::warning(nameNotStorable);
         return;
     }
     if (attachmentExists(name) && !ui::question(overwriteQuestion)) {

@@ -1,7 +1,7 @@
 #include "shell/frminfo.h"
 
+#include "common/email.h"
 #include "platform/link.h"
-#include "platform/shell.h"
 #include "shell/look.h"
 #include "shell/settings.h"
 
@@ -29,9 +29,8 @@ TfrmInfo::TfrmInfo(QWidget* owner) : Form(owner, QStringLiteral("frmInfo")) {
 
 void TfrmInfo::lnkWebClick() {
     setLinkColour(lnkWeb, linkVisitedColour());
-    TMisc::Open(QStringLiteral("\"mailto:") + contactEmail() +
-                QStringLiteral("?subject=Software Gestione Quorvale Pro 3.0&body=Salve, desidererei avere le "
-                               "seguenti informazioni sul software in oggetto:\""));
+    ComponiEmail(contactEmail(), QStringLiteral("Software Gestione Quorvale Pro 3.0"),
+                 QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
 }
 
 void TfrmInfo::btnChiudiClick() { Close(); }

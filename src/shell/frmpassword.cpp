@@ -94,6 +94,7 @@ void TfrmPassword::cmdOKClick() {
         return;
     }
     txtPassword->clear();
+    buildPendingWindows();
     frmAvvio->Show();
     Hide();
 }
@@ -110,6 +111,7 @@ void TfrmPassword::cmdEsciClick() {
 }
 
 void TfrmPassword::btnCambiaPasswordClick() {
+    buildPendingWindows();
     frmCambiaPassword->Show();
     Hide();
 }

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <sodium.h>
 
 namespace {
@@ -33,12 +34,22 @@ QString storedValue() {
     return IniFile(path).readString(section, key);
 }
 
+// A stored hash costs at most what the program's own hashes cost: an edited file asking for more
+// memory or passes would freeze the login, so it counts as unreadable and is never computed.
+bool withinOwnCost(const QString& stored) {
+    static const QRegularExpression costs(QStringLiteral(R"(^\$argon2id?\$v=\d+\$m=(\d{1,10}),t=(\d{1,10}),p=(\d{1,10})\$)"));
+    const QRegularExpressionMatch m = costs.match(stored);
+    if (!m.hasMatch()) return false;
+    return m.captured(1).toULongLong() * 1024 <= crypto_pwhash_MEMLIMIT_INTERACTIVE &&
+           m.captured(2).toULongLong() <= crypto_pwhash_OPSLIMIT_INTERACTIVE && m.captured(3).toULongLong() == 1;
+}
+
 bool hashMatches(const QString& stored, const QString& typed) {
     startSodium();
     const QByteArray hash = stored.toLatin1();
-    if (crypto_pwhash_str_needs_rehash(hash.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                       crypto_pwhash_MEMLIMIT_INTERACTIVE) < 0)
-        throw PasswordReadError("not a password hash");
+    if (!withinOwnCost(stored) || crypto_pwhash_str_needs_rehash(hash.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                                                 crypto_pwhash_MEMLIMIT_INTERACTIVE) < 0)
+        throw PasswordReadError("not a password hash the program can check");
     const QByteArray plain = typed.toUtf8();
     return crypto_pwhash_str_verify(hash.constData(), plain.constData(), size_t(plain.size())) == 0;
 }

@@ -40,11 +40,12 @@ TEST_F(Export, WritesTheDocumentWithEscapedTextsAndOffersToOpenIt) {
     EsportaExcel(g.grid, "Prova.xls", "Foglio <1>", columns);
     const QByteArray expected =
         fixedBeginning + "<x:Name>Foglio &lt;1&gt;</x:Name>" + fixedAfterName +
-        R"(<body><table x:str><tr><td style="text-align: left; font-weight: bold;" width=250>Nome</td>)"
-        R"(<td style="text-align: left; font-weight: bold;" width=350>Nota &quot;N&quot;</td></tr>)"
-        "<tr><td style=\"text-align: left;\">Citt\xE0 &amp; Co</td>"
-        R"(<td style="text-align: left;">a &lt; b &gt; &quot;c&quot;</td></tr>)"
-        R"(<tr><td style="text-align: left;"></td><td style="text-align: left;"></td></tr>)"
+        R"(<body><table x:str><tr><td sdnum="1040;0;@" style="text-align: left; font-weight: bold;" width=250>)"
+        R"(Nome</td><td sdnum="1040;0;@" style="text-align: left; font-weight: bold;" width=350>)"
+        R"(Nota &quot;N&quot;</td></tr>)"
+        "<tr><td sdnum=\"1040;0;@\" style=\"text-align: left;\">Citt\xE0 &amp; Co</td>"
+        R"(<td sdnum="1040;0;@" style="text-align: left;">a &lt; b &gt; &quot;c&quot;</td></tr>)"
+        R"(<tr><td sdnum="1040;0;@" style="text-align: left;"></td><td sdnum="1040;0;@" style="text-align: left;"></td></tr>)"
         "</table></body></html>";
     EXPECT_EQ(bytes("Prova.xls"), expected);
     EXPECT_EQ(boxTexts(), QStringList({before, after}));

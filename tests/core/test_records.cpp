@@ -51,12 +51,12 @@ struct ProvaWindow {
     RecordArchive<TProvaRec> archive;
     int afterShowCalls = 0, afterSaveCalls = 0, nomeChanges = 0;
 
-    explicit ProvaWindow(QString file)
+    explicit ProvaWindow(QString file, std::vector<std::pair<ArchiveCommand, ui::Box>> kinds = {})
         : archive(lblPosizione, [file] { return file; },
                   {bind(&TProvaRec::Nome, txtNome), bind(&TProvaRec::Citta, txtCitta),
                    bindFlag(&TProvaRec::Attivo, chkAttivo), bind(&TProvaRec::Note, txtNote)},
                   {QStringLiteral("Inserita."), QStringLiteral("Modificata."), ArchiveAccessError(), ui::Box::Error,
-                   EmptyArchiveNotice()}) {
+                   EmptyArchiveNotice(), std::move(kinds)}) {
         tabs->addTab(pageA, "A");
         tabs->addTab(pageB, "B");
         archive.applyMaxLengths();
@@ -253,6 +253,35 @@ TEST_F(RecordFileTest, FailuresShowTheErrorAndKeepTheWindow) {
     EXPECT_EQ(ui::shownBoxes()[1].text, ArchiveAccessError());
     EXPECT_TRUE(ArchiveAccessError().contains("\n\r\n\r"));
     EXPECT_EQ(w.afterSaveCalls, 0);
+}
+
+TEST_F(RecordFileTest, EachCommandCanHaveItsOwnFailureKind) {
+    QDir(folder.path()).mkdir("Prova.pro");
+    ProvaWindow w(file(), {{ArchiveCommand::First, ui::Box::Warning}, {ArchiveCommand::Save, ui::Box::Warning}});
+    w.archive.first();
+    w.archive.previous();
+    w.archive.next();
+    w.archive.last();
+    w.archive.save({});
+    std::vector<ui::Box> kinds;
+    for (const auto& b : ui::shownBoxes()) kinds.push_back(b.kind);
+    EXPECT_EQ(kinds, (std::vector<ui::Box>{ui::Box::Warning, ui::Box::Error, ui::Box::Error, ui::Box::Error,
+                                           ui::Box::Warning}));
+    EXPECT_THROW(w.archive.count(), FileError);
+}
+
+TEST_F(RecordFileTest, AClearLeavesTheKeptControlsAsTheyAre) {
+    fill({record("a", "Roma", "S\xEC", "n")});
+    ProvaWindow w(file());
+    EXPECT_EQ(w.archive.count(), 1);
+    w.archive.keptOnClear = {w.txtNome, w.chkAttivo};
+    w.archive.first();
+    w.archive.clear();
+    EXPECT_EQ(w.txtNome->text(), "a");
+    EXPECT_TRUE(w.chkAttivo->isChecked());
+    EXPECT_EQ(w.txtCitta->text(), "0");   // emptied, then the default
+    EXPECT_EQ(w.txtNote->toPlainText(), "");
+    EXPECT_EQ(w.pos(), "");
 }
 
 TEST_F(RecordFileTest, UnreadablePositionIsAnError) {

@@ -1,22 +1,16 @@
 #include "common/archive.h"
 #include "members/frmexpanagrafica.h"
+#include "libreoffice.h"
 #include "memberfixture.h"
 #include "platform/controls.h"
 #include "platform/shell.h"
+#include "spreadsheetbytes.h"
 
 #include <QDir>
 #include <QToolButton>
 
 namespace {
-const QByteArray beginning =
-    R"(<html xmlns:o="urn:schemas-microsoft-com:office:office" xmlns:x="urn:schemas-microsoft-com:office:excel" )"
-    R"(xmlns="http://www.w3.org/TR/REC-html40"><head><meta http-equiv="Content-Type" content="text/html; )"
-    R"(charset=windows-1252"><!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>)"
-    "<x:Name>Riepilogo Anagrafica Iscritti</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane>"
-    "<x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes><x:ProtectContents>False"
-    "</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects><x:ProtectScenarios>False</x:ProtectScenarios>"
-    "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></head>"
-    "<body><table x:str>";
+const QByteArray beginning = spreadsheetBeginning("Riepilogo Anagrafica Iscritti");
 
 QByteArray headerRow() {
     const std::pair<const char*, int> headers[] = {
@@ -27,21 +21,12 @@ QByteArray headerRow() {
         {"Tel. cellulare", 200}, {"Fax", 200}, {"Recapito preferenziale", 250}, {"E-mail", 250},
         {"Codice fiscale", 250}, {"Partita IVA", 250}, {"Professione", 250}, {"Pagamenti", 350},
         {"Peso in kg", 180}, {"Statura in cm", 180}, {"Note", 350}, {"Tessera annullata", 150}};
-    QByteArray row = "<tr>";
-    for (const auto& [text, width] : headers)
-        row += R"(<td style="text-align: left; font-weight: bold;" width=)" + QByteArray::number(width) + ">" + text +
-               "</td>";
-    return row + "</tr>";
+    return spreadsheetHeaderRow({std::begin(headers), std::end(headers)});
 }
 
-QByteArray dataRow(const std::vector<QByteArray>& cells) {
-    EXPECT_EQ(cells.size(), 25u);
-    QByteArray row = "<tr>";
-    for (const QByteArray& c : cells) row += R"(<td style="text-align: left;">)" + c + "</td>";
-    return row + "</tr>";
-}
+QByteArray dataRow(const std::vector<QByteArray>& cells) { return spreadsheetDataRow(cells, 25); }
 
-const QByteArray ending = "</table></body></html>";
+const QByteArray ending = spreadsheetEnding();
 
 const QString before = QStringLiteral(
     "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede presenti in "
@@ -148,4 +133,47 @@ TEST_F(MembersExport, TheGridNumbersTheRowsAndComposesTheTowns) {
     EXPECT_EQ(dlg.grdRecords->cell(7, 0), "Forlì ");
     EXPECT_EQ(dlg.grdRecords->cell(9, 0), "  ");
     EXPECT_EQ(dlg.grdRecords->model()->headerData(25, Qt::Horizontal).toString(), "Tessera annullata");
+}
+
+// What the operator sees in the spreadsheet program of this desktop: every cell as the archive
+// holds it, never a number, a date or a live formula made of it.
+TEST_F(MembersExport, LibreOfficeShowsEveryCellAsTheArchiveHoldsIt) {
+    TIscrittoRec a{};
+    a.Tesserato.setText(QStringLiteral("=1+1"));
+    a.Attivita.setText(QStringLiteral("a < b & c"));
+    a.NumTessera.setText(QStringLiteral("007"));
+    a.DataRil.setText(QStringLiteral("1E5"));
+    a.DataScade.setText(QStringLiteral("-5"));
+    a.DataNasc.setText(QStringLiteral("0,5"));
+    a.ComuneNasc.setText(QStringLiteral("Forlì"));
+    a.Sesso.setText(QStringLiteral("F"));
+    a.CapRes.setText(QStringLiteral("00123"));
+    a.TelCasa.setText(QStringLiteral("00123"));
+    a.PartitaIva.setText(QStringLiteral("01234567890"));
+    a.Peso.setText(QStringLiteral("0,5"));
+    a.Statura.setText(QStringLiteral("1E5"));
+    a.Note.setText(QStringLiteral("\"virgolette\", e virgole"));
+    a.Annullata.setText(QStringLiteral("No"));
+    TIscrittoRec b{};
+    b.Tesserato.setText(QStringLiteral("Forlì"));
+    b.NumTessera.setText(QStringLiteral("01234567890"));
+    b.DataScade.setText(QStringLiteral("31/12/2024"));
+    b.Annullata.setText(QStringLiteral("Sì"));
+    archivio({a, b});
+    exportFromMembersWindow();
+
+    const std::vector<QStringList> expected = {
+        {"Cognome e nome Iscritto", "Attività o disciplina", "Tessera n.", "Data di rilascio", "Data di scadenza",
+         "Data di nascita", "Comune di nascita", "Sesso", "Comune di residenza", "Via e numero civico",
+         "Estremi documento di riconoscimento", "Tel. casa", "Tel. ufficio", "Tel. cellulare", "Fax",
+         "Recapito preferenziale", "E-mail", "Codice fiscale", "Partita IVA", "Professione", "Pagamenti",
+         "Peso in kg", "Statura in cm", "Note", "Tessera annullata"},
+        {"=1+1", "a < b & c", "007", "1E5", "-5", "0,5", "Forlì", "F", "00123", "", "", "00123", "", "", "", "", "",
+         "", "01234567890", "", "", "0,5", "1E5", "\"virgolette\", e virgole", "No"},
+        {"Forlì", "", "01234567890", "", "31/12/2024", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
+         "", "", "", "Sì"},
+    };
+    const auto seen = cellsSeenByLibreOffice(path("Iscritti.xls"));
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(cellDifferences(*seen, expected), QStringList());
 }

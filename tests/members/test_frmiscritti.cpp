@@ -1,5 +1,6 @@
 #include "iscrittitest.h"
 #include "members/frmiscritti.h"
+#include "platform/controls.h"
 #include "platform/shell.h"
 #include "testsupport.h"
 
@@ -273,6 +274,10 @@ TEST_F(IscrittiTest, FieldRules) {
     EXPECT_EQ(w()->txtDataRil->text(), QString());
     w()->txtTesserato->clear();
     EXPECT_EQ(w()->titCorsi->text(), u"CORSI FREQUENTATI"_s);
+    // A name the record cannot hold is not changed silently: its foreign letters are refused.
+    type(w()->txtTesserato, u"Łukasz Żółć"_s);
+    EXPECT_EQ(w()->txtTesserato->text(), u"ukasz ó"_s);
+    EXPECT_EQ(w()->panInfo->text(), refusedCharacterText(u'ć'));
 }
 
 TEST_F(IscrittiTest, EnterRunsThroughTheTwoChains) {

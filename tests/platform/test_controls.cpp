@@ -3,7 +3,9 @@
 #include "platform/link.h"
 #include "testsupport.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -79,6 +81,40 @@ TEST(KeyFilters, TypingLimitInEditsAndMemos) {
     }
 }
 
+// A character no record can hold is refused where it is typed or pasted, and the status text
+// says which one; everything the code page holds passes, accents and the euro sign included.
+TEST(KeyFilters, CharactersOutsideTheRecordsCodePageAreRefusedWhenTypedOrPasted) {
+    QWidget window;
+    auto* panInfo = new QLabel(&window);
+    panInfo->setObjectName("panInfo");
+    auto* edit = new QLineEdit(&window);
+    auto* memo = new QPlainTextEdit(&window);
+    auto* combo = new QComboBox(&window);
+    combo->setEditable(true);
+    for (QWidget* f : {static_cast<QWidget*>(edit), static_cast<QWidget*>(memo), static_cast<QWidget*>(combo)})
+        acceptOnlyWin1252(f);
+    activate(&window);
+    for (QWidget* field : {static_cast<QWidget*>(edit), static_cast<QWidget*>(memo), static_cast<QWidget*>(combo)}) {
+        SCOPED_TRACE(field->metaObject()->className());
+        field->setFocus();
+        panInfo->clear();
+        typeText(field, QStringLiteral("Łukasz Żółć"));
+        EXPECT_EQ(controlText(field), QStringLiteral("ukasz ó"));
+        EXPECT_EQ(panInfo->text(), refusedCharacterText(QChar(u'ć')));
+        panInfo->clear();
+        typeText(field, QStringLiteral(" è€œ"));
+        EXPECT_EQ(controlText(field), QStringLiteral("ukasz ó è€œ"));
+        EXPECT_EQ(panInfo->text(), QString());
+        QGuiApplication::clipboard()->setText(QStringLiteral(" фото"));
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(controlText(field), QStringLiteral("ukasz ó è€œ"));
+        EXPECT_EQ(panInfo->text(), refusedCharacterText(QChar(u'ф')));
+        QGuiApplication::clipboard()->setText(QStringLiteral("!"));
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(controlText(field), QStringLiteral("ukasz ó è€œ!"));
+    }
+}
+
 TEST(KeyFilters, CodeFieldsAreUpperCasedAndTrimmedWhileTyped) {
     Fields f;
     f.code->setFocus();
@@ -144,6 +180,8 @@ TEST(StringGridTest, CellsRowsAndSorting) {
     StringGrid g;
     g.setHeaders({"Nome", "Città"});
     g.grid()->setRows({{"b", "2"}, {"a", "1"}, {"c"}});
+    EXPECT_EQ(g.grid()->row(0).size(), 2);
+    EXPECT_EQ(g.grid()->row(2).size(), 1);
     EXPECT_EQ(g.rowCount(), 3);
     EXPECT_EQ(g.cell(1, 2), "");
     g.grid()->sortByColumn(0, Qt::AscendingOrder);
@@ -151,6 +189,10 @@ TEST(StringGridTest, CellsRowsAndSorting) {
     EXPECT_EQ(g.cell(1, 0), "1");
     g.grid()->setCell(1, 2, "3");
     EXPECT_EQ(g.cell(1, 2), "3");
+    EXPECT_EQ(g.cell(0, 2), "c");
+    g.grid()->setCell(3, 0, "Forlì");   // past the row's last cell
+    EXPECT_EQ(g.grid()->row(0).cells(), (QStringList{"a", "1", "", "Forlì"}));
+    EXPECT_EQ(g.grid()->row(1).cells(), (QStringList{"b", "2"}));
     EXPECT_EQ(g.model()->headerData(1, Qt::Horizontal).toString(), QString::fromUtf8("Città"));
 }
 

@@ -3,6 +3,8 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using IniTest = ProgramTest;
 
@@ -48,4 +50,51 @@ TEST_F(IniTest, AShortWriteThrowsAndKeepsTheOldFile) {
         EXPECT_THROW(ini.writeString("Dati", "Nome", QString(200, u'x')), FileError);
     }
     EXPECT_EQ(bytes("Prova.ini"), before);
+}
+
+TEST_F(IniTest, AFailedFirstWriteLeavesNoFileBehind) {
+    IniFile ini(path("Nuovo.ini"));
+    {
+        FileSizeLimit limit(4);
+        EXPECT_THROW(ini.writeString("Dati", "Nome", QString(200, u'x')), FileError);
+    }
+    EXPECT_FALSE(QFile::exists(path("Nuovo.ini")));
+}
+
+TEST_F(IniTest, AByteOrderMarkIsSkippedAndKeptWithTheUtf8Text) {
+    writeBytes("Prova.ini", "\xEF\xBB\xBF[Dati]\r\nNome=Societ\xC3\xA0\r\n");
+    IniFile ini(path("Prova.ini"));
+    EXPECT_EQ(ini.readString("Dati", "Nome"), QStringLiteral("Società"));
+    ini.writeString("Dati", "Citta", QStringLiteral("Forlì"));
+    EXPECT_EQ(bytes("Prova.ini"), QByteArray("\xEF\xBB\xBF[Dati]\r\nNome=Societ\xC3\xA0\r\nCitta=Forl\xC3\xAC\r\n"));
+}
+
+// Two copies of the program changing one settings file at the same moment keep each other's keys.
+TEST_F(IniTest, TwoProcessesWritingAtOnceKeepEveryKey) {
+    constexpr int keys = 300;
+    const QString file = path("Condiviso.ini");
+    auto writeKeys = [&file](const QString& prefix) {
+        IniFile ini(file);
+        for (int i = 0; i < keys; ++i) ini.writeString("Dati", prefix + QString::number(i), QString::number(i));
+    };
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        try {
+            writeKeys("figlio");
+        } catch (...) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    writeKeys("padre");
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    IniFile ini(file);
+    int found = 0;
+    for (int i = 0; i < keys; ++i)
+        for (const char* prefix : {"padre", "figlio"}) found += ini.readString("Dati", prefix + QString::number(i)) == QString::number(i);
+    EXPECT_EQ(found, 2 * keys);
+    EXPECT_EQ(bytes("Condiviso.ini").count("[Dati]"), 1);
 }

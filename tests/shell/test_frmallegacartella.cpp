@@ -3,6 +3,7 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -192,4 +193,30 @@ TEST_F(AttachmentsTest, EnterInADescriptionDoesNothing) {
     EXPECT_TRUE(open);
     EXPECT_EQ(browsed, 0);
     EXPECT_EQ(owner.texts(), QStringList(6, QStringLiteral("prima")));
+}
+
+// The record keeps the name the copy has: a name it cannot hold exactly is refused before any copy.
+TEST_F(AttachmentsTest, AFileNameTheRecordCannotHoldIsRefusedAndOneItCanIsCopiedUnderIt) {
+    const QString refused = QStringLiteral(
+        "Attenzione: il nome del file contiene caratteri che la scheda non può registrare o supera i 250 "
+        "caratteri.\r\n\r\nRinominare il file e ripetere l'operazione.");
+    for (const QString& name : {QStringLiteral("фото.pdf"), QStringLiteral("Łukasz.pdf"),
+                                QString(247, u'x') + QStringLiteral(".pdf")}) {
+        chooseFile(name, "dati");
+        run("prova", {"vecchio.pdf"}, [](TfrmAllegaCartella& dlg) {
+            dlg.btnSfoglia01->click();
+            EXPECT_EQ(dlg.txtFile01->text(), "vecchio.pdf");
+        });
+        EXPECT_EQ(boxTexts(), QStringList{refused}) << name.toStdString();
+        EXPECT_EQ(ui::shownBoxes().back().kind, ui::Box::Warning);
+        EXPECT_TRUE(QDir(path("Documenti_Allegati")).entryList(QDir::Files).isEmpty());
+    }
+    const QString longest = QString(242, u'x') + QStringLiteral("è€ œ.pdf");
+    ASSERT_EQ(longest.size(), 250);
+    chooseFile(longest, "dati");
+    run("prova", {}, [&](TfrmAllegaCartella& dlg) {
+        dlg.btnSfoglia01->click();
+        EXPECT_EQ(dlg.txtFile01->text(), longest);
+    });
+    EXPECT_TRUE(QFile::exists(path("Documenti_Allegati/" + longest)));
 }

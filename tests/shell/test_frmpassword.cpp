@@ -5,6 +5,7 @@
 #include "shell/password.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 
@@ -105,6 +106,26 @@ TEST_F(LoginTest, AnUnreadableValueGivesTheReadError) {
         ui::installScript(script);
         expectRefused(QStringLiteral("abc"), readError);
         EXPECT_EQ(frmPassword->txtPassword->text(), QString());
+    }
+}
+
+// An edited file asking for more memory or passes than the program's own hashes is refused at
+// once: the 1 GiB, eight-pass hash would take seconds and a gigabyte to check.
+TEST_F(LoginTest, AHashCostlierThanTheProgramsOwnGivesTheReadErrorWithoutBeingComputed) {
+    const QList<QByteArray> costly = {
+        "$argon2id$v=19$m=1048576,t=8,p=1$c29tZXNhbHRzb21lc2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaGhhc2g",
+        "$argon2id$v=19$m=65537,t=2,p=1$c29tZXNhbHRzb21lc2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaGhhc2g",
+        "$argon2id$v=19$m=65536,t=3,p=1$c29tZXNhbHRzb21lc2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaGhhc2g",
+        "$argon2id$v=19$m=65536,t=2,p=4$c29tZXNhbHRzb21lc2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaGhhc2g",
+        "$argon2id$v=19$m=99999999999999,t=2,p=1$c29tZXNhbHRzb21lc2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaA"};
+    startWindows();
+    for (const QByteArray& value : costly) {
+        storeValue(value);
+        ui::installScript(script);
+        QElapsedTimer timer;
+        timer.start();
+        expectRefused(QStringLiteral("abc"), readError);
+        EXPECT_LT(timer.elapsed(), 1500) << value.constData();
     }
 }
 

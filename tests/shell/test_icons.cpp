@@ -8,7 +8,8 @@ TEST(IconsTest, EveryIconOfTheProgramIsAValidPicture) {
         "istruttori", "allenamenti", "guida", "info", "copyright", "sito", "esci", "logo", "email", "web",
         "primo", "indietro", "avanti", "ultimo", "nuovo", "salva", "trova", "stampa", "anteprima", "esporta",
         "elenco", "rinnovi", "allegati", "calendario", "foto", "cancella", "zoom", "imc", "codfisc",
-        "partitaiva", "riepilogo", "chiudi", "apri", "numerazione", "carica", "fotovuota", "pdf", "duplica"};
+        "partitaiva", "riepilogo", "chiudi", "apri", "numerazione", "carica", "fotovuota", "pdf", "duplica",
+        "importa", "tariffario", "sospese"};
     for (const QString& name : names) {
         QSvgRenderer renderer(QStringLiteral(":/icons/%1.svg").arg(name));
         EXPECT_TRUE(renderer.isValid()) << name.toStdString();

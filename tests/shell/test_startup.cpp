@@ -74,3 +74,42 @@ TEST_F(StartupTest, OnlyMaximisedWindowsHaveBorderIcons) {
     }
     EXPECT_TRUE(frmAvvio->windowFlags() & Qt::WindowCloseButtonHint);
 }
+
+// Start-up shows the login window before anything else is built; the rest follows its first paint,
+// or comes at once when a command needs it sooner.
+TEST_F(StartupTest, TheOtherWindowsAreBuiltAfterTheLoginWindowsFirstPaint) {
+    createWindows();
+    windowsStarted = true;
+    EXPECT_NE(frmPassword, nullptr);
+    EXPECT_EQ(frmAvvio, nullptr);
+    EXPECT_EQ(frmCambiaPassword, nullptr);
+    EXPECT_TRUE(windowsPending());
+    QTRY_VERIFY_WITH_TIMEOUT(!windowsPending(), 5000);
+    EXPECT_NE(frmAvvio, nullptr);
+    EXPECT_NE(frmCambiaPassword, nullptr);
+    QStringList built;
+    for (QWidget* w : QApplication::topLevelWidgets()) built << w->objectName();
+    EXPECT_TRUE(built.contains("frmIscritti"));
+    EXPECT_TRUE(built.contains("frmTessera"));
+    destroyWindows();
+    windowsStarted = false;
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->objectName().startsWith("frm")) << w->objectName().toStdString();
+}
+
+TEST_F(StartupTest, ACommandBeforeTheFirstPaintBuildsTheWindowsItNeeds) {
+    createWindows();
+    windowsStarted = true;
+    ASSERT_EQ(frmCambiaPassword, nullptr);
+    frmPassword->btnCambiaPassword->click();
+    ASSERT_NE(frmCambiaPassword, nullptr);
+    EXPECT_TRUE(frmCambiaPassword->isVisible());
+    EXPECT_FALSE(windowsPending());
+}
+
+TEST_F(StartupTest, WindowsDestroyedBeforeTheFirstPaintAreNeverBuiltAfterwards) {
+    createWindows();
+    destroyWindows();
+    QTest::qWait(50);
+    EXPECT_EQ(frmAvvio, nullptr);
+    EXPECT_FALSE(windowsPending());
+}

@@ -1,0 +1,89 @@
+// The list of contracts due on 20,000 instructors, as the window builds it (read, select, line,
+// sorted list) and as a bare scan, beside a plain sequential read of the same file.
+#include "core/clock.h"
+#include "core/folder.h"
+#include "core/recordfile.h"
+#include "courses/frmdarinnovare.h"
+#include "courses/istruttorepick.h"
+#include "courses/istruttorerec.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace {
+constexpr int records = 20000;
+
+const QString& benchFile() {
+    static QTemporaryDir dir;
+    static QString path = [] {
+        setProgramFolder(dir.path());
+        RecordFile<TIstruttoreRec> f(IstruttoriFile());
+        TIstruttoreRec r{};
+        for (int i = 0; i < records; ++i) {
+            r.Cognome.setText(QStringLiteral("Cognome%1").arg(i));
+            r.Nome.setText(QStringLiteral("Nome"));
+            r.Recapito.setText(QStringLiteral("3331234567"));
+            // One contract in four has reached its notice.
+            r.Scadenza.setText(i % 4 == 0 ? QStringLiteral("01/01/2024") : QStringLiteral("31/12/2099"));
+            r.Preavviso.setText(QStringLiteral("30"));
+            r.Totale.setText(QStringLiteral("1200,00"));
+            r.Rata.setText(QStringLiteral("100,00"));
+            r.Acquisto.setText(QStringLiteral("Collaborazione"));
+            f.append(r);
+        }
+        f.close();
+        return IstruttoriFile();
+    }();
+    return path;
+}
+
+void PlainSequentialRead(benchmark::State& state) {
+    const QByteArray path = benchFile().toLocal8Bit();
+    for (auto _ : state) {
+        FILE* f = std::fopen(path.constData(), "rb");
+        TIstruttoreRec r;
+        long sum = 0;
+        while (std::fread(&r, sizeof r, 1, f) == 1) sum += r.Scadenza.len;
+        std::fclose(f);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+void ContractsScan(benchmark::State& state) {
+    const QString& path = benchFile();
+    const QDate day = today();
+    for (auto _ : state) {
+        QStringList lines;
+        forEachRecord<TIstruttoreRec>(path, [&](const TIstruttoreRec& r, qint64) {
+            if (contrattoInScadenza(r, day).value_or(false)) lines << LineaContratto(r);
+        });
+        benchmark::DoNotOptimize(lines.size());
+    }
+}
+
+void ContractsWindow(benchmark::State& state) {
+    benchFile();
+    for (auto _ : state) {
+        TfrmDaRinnovare dlg;
+        dlg.show();
+        benchmark::DoNotOptimize(dlg.lstRecords->count());
+        dlg.hide();
+    }
+}
+}  // namespace
+
+BENCHMARK(PlainSequentialRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(ContractsScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(ContractsWindow)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,139 @@
+#pragma once
+// The searched-fields index: the texts a search window's filters read, the line it lists and
+// whether a record may be listed at all, kept compactly in memory for each record file. A search
+// scans a few folded bytes per record instead of reading whole records again, and the index is
+// rebuilt only when the file's size or modification time changed.
+//
+// How a search window declares its fields (one static table per window class):
+//
+//     const SearchFields<TIscrittoRec>& campiRicerca() {
+//         static const SearchFields<TIscrittoRec> fields(
+//             {&TIscrittoRec::Tesserato, &TIscrittoRec::Attivita, &TIscrittoRec::NumTessera},   // fields 0, 1, 2
+//             LineaIscritto,                                                    // the line of a found record
+//             [](const TIscrittoRec& r) { return campo(r.Annullata) == FlagNo(); });   // listed at all?
+//         return fields;
+//     }
+//
+// and how it searches (the field number is the field's place in the table):
+//
+//     for (const SearchHit& hit : campiRicerca().find(IscrittiFile(), {{0, txtTesserato->text()},
+//                                                                      {2, txtNumTessera->text()}}))
+//         addLine(hit.line, hit.record);
+//
+// A field is a ShortStr or ZStr member (read straight from the record's bytes) or, for a text
+// that is composed, a function of the record. A filter matches when its text, blanks included,
+// is found inside the field with letter case folded fully ("È" finds "è"); a filter made only of
+// blanks is left out, and a record is found when every filter left matches. `find` throws
+// FileError when the file cannot be read: the caller shows its archive error notice.
+#include "core/recordfile.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <type_traits>
+#include <vector>
+
+struct SearchHit {
+    qint64 record;   // zero-based record number
+    QString line;
+};
+
+struct SearchFilter {
+    int field;
+    QString text;
+};
+
+namespace searchindex {
+// How one field's bytes are taken from a record.
+struct FieldReader {
+    enum class Kind { Short, Zero, Composed } kind;
+    int offset = 0;   // of the field inside the record
+    int width = 0;    // data bytes (ShortStr: capacity; ZStr: whole width)
+    std::function<QString(const void*)> composed;
+};
+
+// The index of one file: for every listed record its number, its folded field texts and its line.
+class Index;
+
+// Everything an index is built from; `readers` and the two functions work on a raw record.
+struct Layout {
+    int recordSize;
+    std::vector<FieldReader> readers;
+    std::function<QString(const void*)> line;
+    std::function<bool(const void*)> listed;
+};
+
+// The indexes made from one layout, one per file searched, each kept while its file is unchanged.
+class Cache {
+public:
+    Cache();
+    ~Cache();
+    std::shared_ptr<const Index> indexOf(const Layout& layout, const QString& path);
+
+private:
+    struct Entry;
+    std::vector<Entry> entries_;
+};
+
+// The listed records of the index found by every non-blank filter, in file order.
+std::vector<SearchHit> find(const Index& index, const std::vector<SearchFilter>& filters);
+
+// A byte of Windows-1252 text with its letter case folded, as every search compares it.
+unsigned char foldByte(unsigned char c);
+}  // namespace searchindex
+
+template <class Rec>
+class SearchField {
+public:
+    template <int N>
+    SearchField(ShortStr<N> Rec::*member) : reader_{searchindex::FieldReader::Kind::Short, offsetOf(member), N, {}} {}
+    template <int W>
+    SearchField(ZStr<W> Rec::*member) : reader_{searchindex::FieldReader::Kind::Zero, offsetOf(member), W, {}} {}
+    SearchField(QString (*composed)(const Rec&))
+        : reader_{searchindex::FieldReader::Kind::Composed, 0, 0,
+                  [composed](const void* r) { return composed(*static_cast<const Rec*>(r)); }} {}
+
+    const searchindex::FieldReader& reader() const { return reader_; }
+
+private:
+    template <class F>
+    static int offsetOf(F Rec::*member) {
+        static const Rec probe{};
+        return int(reinterpret_cast<const char*>(&(probe.*member)) - reinterpret_cast<const char*>(&probe));
+    }
+    searchindex::FieldReader reader_;
+};
+
+template <class Rec>
+class SearchFields {
+    static_assert(std::is_trivially_copyable_v<Rec>);
+
+public:
+    using LineOf = std::function<QString(const Rec&)>;
+    using Listed = std::function<bool(const Rec&)>;
+
+    SearchFields(std::initializer_list<SearchField<Rec>> fields, LineOf line, Listed listed = {}) {
+        layout_.recordSize = int(sizeof(Rec));
+        for (const SearchField<Rec>& f : fields) layout_.readers.push_back(f.reader());
+        layout_.line = [line](const void* r) { return line(*static_cast<const Rec*>(r)); };
+        if (listed) layout_.listed = [listed](const void* r) { return listed(*static_cast<const Rec*>(r)); };
+    }
+    SearchFields(const SearchFields&) = delete;
+    SearchFields& operator=(const SearchFields&) = delete;
+
+    // The listed records of the file found by every non-blank filter, in file order.
+    std::vector<SearchHit> find(const QString& path, const std::vector<SearchFilter>& filters) const {
+        std::shared_ptr<const searchindex::Index> index;
+        {
+            std::lock_guard lock(mutex_);
+            index = cache_.indexOf(layout_, path);
+        }
+        return searchindex::find(*index, filters);
+    }
+
+private:
+    searchindex::Layout layout_;
+    mutable std::mutex mutex_;
+    mutable searchindex::Cache cache_;
+};

@@ -1,0 +1,91 @@
+#pragma once
+// The multi-filter search of an archive: a panel of filter edits, each searching one field of the
+// records; "Cerca" lists every record whose fields hold every filter that is not blank, as a
+// case-folded substring, and the result panel is a list window. Each line keeps the number of the
+// record it came from, so a double click loads exactly that record.
+#include "common/archive.h"
+#include "common/listwindow.h"
+
+#include <QSize>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+// One filter: its edit, the caption beside it, and optional names for the caption label and the
+// focus highlight (by default the highlight is "eff" + the edit's name without "txt").
+struct SearchFilter {
+    QString edit;
+    QString caption;
+    QString label = {};
+    QString highlight = {};
+};
+
+struct SearchWindowSettings {
+    ListWindowSettings list;
+    QString caption;      // the window's title
+    QString countText;    // the count line of the result panel, "%1" being the number of lines
+    std::vector<SearchFilter> filters;   // in the order the Enter chain and the search follow
+};
+
+// A filter that was given: its position in the filter table and its case-folded text, blanks kept.
+struct GivenFilter {
+    int filter;
+    QString text;
+};
+
+// Case folded as every search compares: "È" finds "è".
+QString FoldCase(const QString& s);
+// True when each given filter occurs in its field (fields in the order of the filter table).
+bool holdsEvery(const std::vector<GivenFilter>& given, const std::function<QString(int filter)>& field);
+
+class SearchWindow : public ListWindow {
+    Q_OBJECT
+public:
+    QWidget* panAvvio;
+    QPushButton* btnCerca;
+    QPushButton* btnAnnulla;
+    QLabel* lblConta;
+    QLabel* lblAttendere;
+    QLabel* lblMemory;
+    QLabel* lblTrovate;
+
+    QLineEdit* filterEdit(int i) const { return edits_[size_t(i)]; }
+    int filterCount() const { return int(edits_.size()); }
+
+    void btnCercaMouseDown();
+    void btnCercaClick();
+    void btnAnnullaClick() { Close(); }
+
+protected:
+    SearchWindow(QWidget* owner, const QString& name, SearchWindowSettings settings);
+    void FormShow() override;
+    void FormClose() override;
+
+    // Adds a line (addLine) for every record that passes the given filters; throws FileError
+    // when the archive cannot be read.
+    virtual void scan(const std::vector<GivenFilter>& given) = 0;
+
+    QVBoxLayout* outerLayout;   // the window's layout: a window may put a band above the panels
+
+private:
+    QWidget* makeFilterPanel();
+    std::vector<GivenFilter> givenFilters() const;
+
+    SearchWindowSettings searchSettings_;
+    std::vector<QLineEdit*> edits_;
+};
+
+// A search window class over the records of one type, with its own remembered find text.
+template <class Derived>
+class SearchWindowOf : public SearchWindow {
+protected:
+    using SearchWindow::SearchWindow;
+    QString& lastSearch() override {
+        static QString text;
+        return text;
+    }
+};

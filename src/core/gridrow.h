@@ -1,0 +1,37 @@
+#pragma once
+// A row of grid cells kept compactly: the cells' UTF-8 texts one after the other in one buffer,
+// after the offset where each one ends. A grid of a hundred thousand rows then costs one block per
+// row instead of a string per cell; a cell is decoded only when it is shown, compared or exported.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class GridRow {
+public:
+    GridRow() = default;
+    explicit GridRow(const QStringList& cells);
+
+    int size() const;
+    // The cell's UTF-8 bytes; empty past the last cell.
+    QByteArrayView cellUtf8(int col) const;
+    QString cell(int col) const { return QString::fromUtf8(cellUtf8(col)); }
+    QStringList cells() const;
+    // The same row with one cell replaced (cells missing before it are added empty).
+    GridRow with(int col, QStringView text) const;
+
+    // Builds rows cell by cell with no list in between; its buffers are reused from row to row.
+    class Builder {
+    public:
+        void add(QStringView text);
+        GridRow take();
+
+    private:
+        std::vector<quint32> ends_;
+        QByteArray text_;
+    };
+
+private:
+    QByteArray bytes_;   // cell count, the end of each cell (quint32 each), then the texts
+};

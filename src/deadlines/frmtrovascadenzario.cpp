@@ -1,0 +1,68 @@
+#include "deadlines/frmtrovascadenzario.h"
+
+#include "deadlines/frmscadenzario.h"
+#include "deadlines/scadenzarec.h"
+#include "shell/look.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// The fields the filters search, in the order of the filter table.
+QString (*const searchedFields[])(const TScadenzaRec&) = {
+    [](const TScadenzaRec& r) { return r.Data.text(); },         [](const TScadenzaRec& r) { return r.Ora.text(); },
+    [](const TScadenzaRec& r) { return r.Pagatore.text(); },     [](const TScadenzaRec& r) { return r.CodFisc.text(); },
+    [](const TScadenzaRec& r) { return r.NumTessera.text(); },   [](const TScadenzaRec& r) { return r.Carica.text(); },
+    [](const TScadenzaRec& r) { return r.Contatto.text(); },     [](const TScadenzaRec& r) { return r.Beneficiario.text(); },
+    [](const TScadenzaRec& r) { return r.Dettagli.text(); },     [](const TScadenzaRec& r) { return r.Note.text(); },
+};
+
+SearchWindowSettings searchSettings() {
+    SearchWindowSettings s;
+    s.list.reportTitle = u"Riepilogo scadenze e appuntamenti"_s;
+    s.caption = u" Trova scadenze pagamenti in archivio"_s;
+    s.countText = u"Il presente elenco contiene %1 schede."_s;
+    s.filters = {
+        {u"txtData"_s, u"Data scadenza (gg/mm/aaaa):"_s},    {u"txtOra"_s, u"Ora appuntamento (HH:MM):"_s},
+        {u"txtPagatore"_s, u"Cognome e nome Iscritto:"_s},   {u"txtCodFisc"_s, u"Codice fiscale:"_s},
+        {u"txtNumTessera"_s, u"Numero tessera:"_s},          {u"txtCarica"_s, u"Attività o disciplina:"_s},
+        {u"txtContatto"_s, u"Estremi ricevuta:"_s},          {u"txtBeneficiario"_s, u"Beneficiario pagamento:"_s},
+        {u"txtDettagli"_s, u"Causale scadenza:"_s},          {u"txtNote"_s, u"Note:"_s},
+    };
+    return s;
+}
+
+QString archivio() { return frmScadenzario ? Trim(frmScadenzario->lblFile->text()) : QString(); }
+}  // namespace
+
+QString LineaScadenza(const TScadenzaRec& r) {
+    return IncolonnaTesto(r.Dettagli.text(), 35) + u"  Data: "_s + IncolonnaTesto(r.Data.text(), 10) + u"  Ora: "_s +
+           IncolonnaTesto(r.Ora.text(), 5) + u"  Da: "_s + IncolonnaTesto(r.Pagatore.text(), 30) + u"  A:  "_s +
+           IncolonnaTesto(r.Beneficiario.text(), 30) + u"  € "_s + Trim(r.Costo.text());
+}
+
+TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* owner)
+    : SearchWindowOf(owner, u"frmTrovaScadenzario"_s, searchSettings()) {
+    setStyleSheet(dialogStyle() + listStyle());
+    outerLayout->insertWidget(0, dialogBand(this, u"Trova scadenze e appuntamenti"_s, u"Gestione Quorvale Pro 3.0"_s));
+    QLineEdit** edits[] = {&txtData,       &txtOra,     &txtPagatore,     &txtCodFisc,  &txtNumTessera,
+                           &txtCarica,     &txtContatto, &txtBeneficiario, &txtDettagli, &txtNote};
+    for (int i = 0; i < filterCount(); ++i) *edits[i] = filterEdit(i);
+}
+
+void TfrmTrovaScadenzario::scan(const std::vector<GivenFilter>& given) {
+    forEachRecord<TScadenzaRec>(archivio(), [&](const TScadenzaRec& r, qint64 index) {
+        if (holdsEvery(given, [&r](int f) { return searchedFields[f](r); })) addLine(LineaScadenza(r), index);
+    });
+}
+
+void TfrmTrovaScadenzario::lstRecordsDblClick() {
+    const qint64 index = selectedRecord();
+    if (Trim(lblMemory->text()) == u"Scadenzario" && frmScadenzario)
+        if (auto r = selectedRecordOf<TScadenzaRec>(*this, archivio(), LineaScadenza))
+            frmScadenzario->archive->show(*r, index);
+    Close();
+}

@@ -1,0 +1,134 @@
+// How the fields of a document window take input: highlights, the Enter chain, the key filters of
+// the VAT numbers and the amounts, the amounts on leaving, upper case, and the status hints.
+#include "sales/documentwindow.h"
+
+#include "core/routines.h"
+#include "platform/controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// Every key pressed in an amount empties the totals that depend on it, before the key filter
+// decides on the key: a total never shows a figure the fields no longer give.
+void emptiesOnKey(QWidget* importo, std::initializer_list<QLabel*> totali) {
+    onEvent(importo, [totali = std::vector<QLabel*>(totali)](QEvent* e) {
+        if (e->type() == QEvent::KeyPress)
+            for (QLabel* t : totali) t->clear();
+        return false;
+    });
+}
+}  // namespace
+
+void DocumentWindow::collegaCampi() {
+    setEnterChain({txtDitta, txtViaDitta, txtCapDitta, txtCittaDitta, txtProvDitta, txtIvaDitta, txtCodFiscDitta,
+                   txtLibero01, txtLibero02, txtCliente, txtViaCliente, txtCapCliente, txtCittaCliente, txtProvCliente,
+                   txtIvaCliente, txtCodFiscCliente, txtNote, txtNumRic, txtData, txtRiferimenti, txtPagamento,
+                   txtBanca, txtAcconti, txtTassa, cmdCalcola});
+    // Each page is a chain of its own that ends on the advance payments, never on the next page.
+    for (size_t riga = 0; riga < 30; ++riga) {
+        setEnterNext(txtDesc[riga], txtPrezzo[riga]);
+        setEnterNext(txtPrezzo[riga], riga % 10 == 9 ? static_cast<QWidget*>(txtAcconti) : txtDesc[riga + 1]);
+    }
+    FiltroCifre(txtIvaDitta);
+    FiltroCifre(txtIvaCliente);
+    makeCodeField(txtCodFiscDitta);
+    makeCodeField(txtCodFiscCliente);
+
+    // The client's province, unlike the issuer's, is also upper-cased when it is left.
+    makeHighlight(txtProvCliente, u"effProvCliente"_s, [this] {
+        txtProvCliente->setEditText(UpperCase(Trim(txtProvCliente->currentText())));
+    });
+    for (const auto& b : archive->bindings()) {
+        QWidget* c = b.control;
+        const bool proprio = c == txtProvCliente || c == txtAcconti || c == txtTassa ||
+                             std::find(txtPrezzo.begin(), txtPrezzo.end(), c) != txtPrezzo.end();
+        if (c->objectName().startsWith(u"txt") && c->focusPolicy() != Qt::NoFocus && !proprio)
+            makeHighlight(c, u"eff"_s + c->objectName().mid(3));
+    }
+}
+
+// The amounts: the highlight and the exit rule, the filter, and the totals each key empties. The
+// filters run last-installed first, so the totals are emptied before the filter swallows a key.
+void DocumentWindow::collegaImporti() {
+    for (QLineEdit* p : txtPrezzo) {
+        makeHighlight(p, u"eff"_s + p->objectName().mid(3), [p] { NormalizzaImporto(p, QString()); });
+        FiltroImporto(p);
+        emptiesOnKey(p, {txtTotCorrispettivi, txtTotale});
+    }
+    for (QLineEdit* e : {txtAcconti, txtTassa}) {
+        makeHighlight(e, u"eff"_s + e->objectName().mid(3), [e] { NormalizzaImporto(e); });
+        FiltroImporto(e);
+        emptiesOnKey(e, {txtTotale});
+    }
+}
+
+void DocumentWindow::collegaComandi() {
+    auto on = [this](QAbstractButton* b, void (DocumentWindow::*handler)()) {
+        connect(b, &QAbstractButton::clicked, this, handler);
+    };
+    on(cmdNuovo, &DocumentWindow::cmdNuovoClick);
+    on(cmdSalva, &DocumentWindow::cmdSalvaClick);
+    on(cmdPrimo, &DocumentWindow::cmdPrimoClick);
+    on(cmdIndietro, &DocumentWindow::cmdIndietroClick);
+    on(cmdAvanti, &DocumentWindow::cmdAvantiClick);
+    on(cmdUltimo, &DocumentWindow::cmdUltimoClick);
+    on(cmdNumerazione, &DocumentWindow::cmdNumerazioneClick);
+    on(cmdGuida, &DocumentWindow::cmdGuidaClick);
+    on(cmdEsci, &DocumentWindow::cmdEsciClick);
+    on(cmdCalcola, &DocumentWindow::cmdCalcolaClick);
+    on(btnLogo, &DocumentWindow::btnLogoClick);
+    on(btnCancDitta, &DocumentWindow::btnCancDittaClick);
+    on(btnIvaDitta, &DocumentWindow::btnIvaDittaClick);
+    on(btnCodFiscDitta, &DocumentWindow::btnCodFiscDittaClick);
+    on(btnIvaCliente, &DocumentWindow::btnIvaClienteClick);
+    on(btnCodFiscCliente, &DocumentWindow::btnCodFiscClienteClick);
+    on(impDatiCliente, &DocumentWindow::impDatiClienteClick);
+    on(impOggi, &DocumentWindow::impOggiClick);
+    on(imgAvanti_A, &DocumentWindow::imgAvanti_AClick);
+    on(imgAvanti_B, &DocumentWindow::imgAvanti_BClick);
+    on(imgIndietro_B, &DocumentWindow::imgIndietro_BClick);
+    on(imgIndietro_C, &DocumentWindow::imgIndietro_CClick);
+    // The first page has nothing before it and the last nothing after it.
+    imgIndietro_A->setEnabled(false);
+    imgAvanti_C->setEnabled(false);
+    for (QToolButton* c : {cmdTrova, cmdSospese, cmdAnteprima, cmdStampa, cmdPDF, cmdEsporta}) c->setEnabled(false);
+    for (QToolButton* c : impMag) c->setEnabled(false);
+}
+
+void DocumentWindow::wire(QToolButton* command, std::function<void()> handler) {
+    connect(command, &QToolButton::clicked, this, std::move(handler));
+    command->setEnabled(true);
+}
+
+void DocumentWindow::impostaSuggerimenti() {
+    const std::pair<QWidget*, QString> comuni[] = {
+        {btnCancDitta, u"Cancella i dati della Ditta emittente."_s},
+        {btnCodFiscDitta, u"Controlla il codice fiscale."_s},
+        {btnCodFiscCliente, u"Controlla il codice fiscale."_s},
+        {btnIvaDitta, u"Controlla il numero di partita IVA."_s},
+        {btnIvaCliente, u"Controlla il numero di partita IVA."_s},
+        {btnLogo, u"Carica il logo della Ditta emittente."_s},
+        {cmdCalcola, u"Calcola gli importi totali."_s},
+        {cmdEsci, u"Esci da questa schermata di lavoro."_s},
+        {cmdGuida, u"Visualizza la guida in linea."_s},
+        {imgAvanti_A, u"Visualizza i prodotti e servizi successivi."_s},
+        {imgAvanti_B, u"Visualizza i prodotti e servizi successivi."_s},
+        {imgIndietro_B, u"Visualizza i prodotti e servizi precedenti."_s},
+        {imgIndietro_C, u"Visualizza i prodotti e servizi precedenti."_s},
+        {impDatiCliente, u"Importa i dati dall'archivio degli Iscritti."_s},
+        {impOggi, u"Inserisci la data corrente."_s},
+    };
+    for (const auto& [w, hint] : comuni) setHint(w, panInfo, hint);
+    for (QToolButton* m : impMag) setHint(m, panInfo, u"Importa i dati dal tariffario dei prodotti e servizi."_s);
+    for (const auto& [nome, hint] : kind_.hints)
+        if (auto* w = findChild<QWidget*>(nome)) setHint(w, panInfo, hint);
+    clearHintOffControls(this, panInfo);
+}

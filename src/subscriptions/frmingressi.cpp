@@ -1,0 +1,440 @@
+#include "subscriptions/frmingressi.h"
+
+#include "subscriptions/frmanteprimaingresso.h"
+#include "subscriptions/frmstampaingressi.h"
+#include "subscriptions/frmtrovaingressi.h"
+
+#include "common/archivelayout.h"
+#include "common/mesi.h"
+#include "common/email.h"
+#include "core/routines.h"
+#include "members/frmtrovaanagrafica.h"
+#include "members/memberpick.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "shell/controllacodice.h"
+#include "shell/frmavvio.h"
+#include "shell/frmguida.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TfrmIngressi* frmIngressi = nullptr;
+
+using namespace Qt::StringLiterals;
+using namespace archivelayout;
+
+namespace {
+using ui::Box;
+
+std::function<bool()> vuoto(const QWidget* c) {
+    return [c] { return Trim(controlText(c)).isEmpty(); };
+}
+std::function<bool()> corto(const QWidget* c) {
+    return [c] { return Trim(controlText(c)).size() < 2; };
+}
+
+const QString& perSalvare() {
+    static const QString t = u"Attenzione: per salvare la scheda è necessario indicare "_s;
+    return t;
+}
+const QString& dataValida() {
+    static const QString t = u"Per poter salvare la scheda è necessario indicare una data valida."_s;
+    return t;
+}
+const QString& perEmail() {
+    static const QString t = u"Attenzione: per inviare l'e-mail è necessario indicare "_s;
+    return t;
+}
+
+QComboBox* listCombo(const char* name, const QStringList& items) {
+    QComboBox* c = combo(name);
+    makeListCombo(c, items, ComboKeys::Editing);
+    return c;
+}
+
+QLabel* label(const char* name, const QString& text) {
+    auto* l = new QLabel(text);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+}  // namespace
+
+TfrmIngressi::TfrmIngressi(QWidget* owner) : Form(owner, u"frmIngressi"_s) {
+    setPlacement(Placement::Maximised);
+    setWindowTitle(u" Gestione Quorvale Pro 3.0 - Archivio ingressi"_s);
+    resize(1016, 713);
+    creaFinestra();
+    setStyleSheet(archivelayout::style("TfrmIngressi"));
+    dichiaraArchivio();
+    collegaCampi();
+    collegaComandi();
+    impostaSuggerimenti();
+}
+
+TfrmIngressi::~TfrmIngressi() = default;
+
+void TfrmIngressi::creaFinestra() {
+    cmdNuovo = command("cmdNuovo", "nuovo", "Nuovo");
+    cmdDuplica = command("cmdDuplica", "duplica", "Duplica");
+    cmdSalva = command("cmdSalva", "salva", "Salva");
+    cmdTrova = command("cmdTrova", "trova", "Trova");
+    cmdAnteprima = command("cmdAnteprima", "anteprima", "Anteprima");
+    cmdStampa = command("cmdStampa", "stampa", "Stampa");
+    cmdPrimo = command("cmdPrimo", "primo", "Primo");
+    cmdIndietro = command("cmdIndietro", "indietro", "Indietro");
+    cmdAvanti = command("cmdAvanti", "avanti", "Avanti");
+    cmdUltimo = command("cmdUltimo", "ultimo", "Ultimo");
+    cmdRiepGiornaliero = command("cmdRiepGiornaliero", "riepgiorno", "G");
+    cmdRiepMensile = command("cmdRiepMensile", "riepmese", "M");
+    cmdRiepAnnuale = command("cmdRiepAnnuale", "riepanno", "A");
+    cmdEsporta = command("cmdEsporta", "esporta", "Esporta");
+    cmdGuida = command("cmdGuida", "guida", "Guida");
+    cmdEsci = command("cmdEsci", "chiudi", "Esci");
+    lblPosizione = positionLabel();
+    QFrame* bar = commandBar({cmdNuovo, cmdDuplica, cmdSalva, cmdTrova, separator(), cmdAnteprima, cmdStampa,
+                              separator(), cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo, separator(),
+                              cmdRiepGiornaliero, cmdRiepMensile, cmdRiepAnnuale, separator(), cmdEsporta},
+                             {cmdGuida, cmdEsci});
+
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(10, 10, 10, 6);
+    body->addWidget(creaScheda(), 1);
+    panInfo = statusPanel(u"Pronto per stampare una nuova scheda..."_s);
+    frame(this, bar, body, panInfo);
+
+    lblFile = hiddenLabel(u"lblFile"_s);
+    lblDataRit = hiddenLabel(u"lblDataRit"_s);
+    lblOraRit = hiddenLabel(u"lblOraRit"_s);
+}
+
+QWidget* TfrmIngressi::creaScheda() {
+    txtGiornoRit = listCombo("txtGiornoRit", ListaGiorni());
+    txtMeseRit = listCombo("txtMeseRit", ListaMesi());
+    txtOreRit = listCombo("txtOreRit", ListaOre());
+    txtMinutiRit = listCombo("txtMinutiRit", ListaMinuti());
+    txtAttivita = edit("txtAttivita");
+    txtIngressi = edit("txtIngressi");
+    txtAttrezzature = edit("txtAttrezzature");
+    txtTesserato = edit("txtTesserato");
+    txtCodFisc = edit("txtCodFisc");
+    txtRecapito = edit("txtRecapito");
+    txtNumTessera = edit("txtNumTessera");
+    txtEmail = edit("txtEmail");
+    txtNote = edit("txtNote");
+    txtIncaricato = edit("txtIncaricato");
+    lblAnnoRit = label("lblAnnoRit", u"ANNO"_s);
+    lblAnnoRit->setProperty("ruolo", "valore");
+    impRitiro = fieldIcon("impRitiro", u"calendario"_s);
+    impOraRit = fieldIcon("impOraRit", u"ora"_s);
+    impCliente = fieldIcon("impCliente", u"importa"_s);
+    btnCodFisc = fieldIcon("btnCodFisc", u"codfisc"_s);
+    cmdEmail = fieldIcon("cmdEmail", u"email"_s);
+
+    auto* anno = new QWidget;
+    auto* al = new QVBoxLayout(anno);
+    al->setContentsMargins(3, 3, 3, 3);
+    al->addStretch(1);
+    al->addWidget(lblAnnoRit);
+
+    auto* duepunti = new QLabel(u":"_s);
+    duepunti->setAlignment(Qt::AlignBottom | Qt::AlignHCenter);
+    duepunti->setProperty("ruolo", "valore");
+
+    QWidget* panel = nullptr;
+    QLabel* title = nullptr;
+    auto* rows = grid({
+        {{captioned(u"Giorno:"_s, txtGiornoRit), 1},
+         {captioned(u"Mese:"_s, txtMeseRit), 2},
+         {anno, 1},
+         {captioned(u" "_s, impRitiro), 1},
+         {captioned(u"Ore:"_s, txtOreRit), 1},
+         {duepunti, 1},
+         {captioned(u"Minuti:"_s, txtMinutiRit, {impOraRit}), 2}},
+        {{captioned(u"Attività svolta:"_s, txtAttivita), 9}, {captioned(u"Ingressi rimanenti:"_s, txtIngressi), 3}},
+        {{captioned(u"Attrezzature utilizzate:"_s, txtAttrezzature), 12}},
+        {{captioned(u"Cognome e nome Iscritto:"_s, txtTesserato, {impCliente}), 7},
+         {captioned(u"Codice fiscale:"_s, txtCodFisc, {btnCodFisc}), 5}},
+        {{captioned(u"Recapito preferenziale:"_s, txtRecapito), 4},
+         {captioned(u"Tessera n."_s, txtNumTessera), 3},
+         {captioned(u"E-mail:"_s, txtEmail, {cmdEmail}), 5}},
+        {{captioned(u"Note:"_s, txtNote), 12}},
+        {{captioned(u"Persona incaricata:"_s, txtIncaricato), 7}},
+    });
+    return sectionPanel(panel, title, "panContainer", "titIngresso", u"DATA E ORA INGRESSO, ISCRITTO E ATTIVITÀ"_s,
+                        rows);
+}
+
+void TfrmIngressi::dichiaraArchivio() {
+    ArchiveTexts texts;
+    texts.savedNew = u"La scheda corrente è stata salvata in archivio."_s;
+    texts.savedChanged = u"Le modifiche apportate alla scheda corrente sono state salvate in archivio."_s;
+    archive = std::make_unique<RecordArchive<TIngressoRec>>(
+        lblPosizione, [this] { return Trim(lblFile->text()); },
+        std::vector<FieldBinding>{
+            bind(&TIngressoRec::GiornoRit, txtGiornoRit),
+            bind(&TIngressoRec::MeseRit, txtMeseRit),
+            bind(&TIngressoRec::AnnoRit, lblAnnoRit),
+            bind(&TIngressoRec::DataRit, lblDataRit),
+            bind(&TIngressoRec::OreRit, txtOreRit),
+            bind(&TIngressoRec::MinutiRit, txtMinutiRit),
+            bind(&TIngressoRec::OraRit, lblOraRit),
+            bind(&TIngressoRec::Attivita, txtAttivita),
+            bind(&TIngressoRec::Ingressi, txtIngressi),
+            bind(&TIngressoRec::Attrezzature, txtAttrezzature),
+            bind(&TIngressoRec::Tesserato, txtTesserato),
+            bind(&TIngressoRec::CodFisc, txtCodFisc),
+            bind(&TIngressoRec::Recapito, txtRecapito),
+            bind(&TIngressoRec::NumTessera, txtNumTessera),
+            bind(&TIngressoRec::Email, txtEmail),
+            bind(&TIngressoRec::Note, txtNote),
+            bind(&TIngressoRec::Incaricato, txtIncaricato),
+        },
+        texts);
+    archive->firstField = txtGiornoRit;
+    // The year, date and time labels belong to the open archive and to the last record shown.
+    archive->keptOnClear = {lblAnnoRit, lblDataRit, lblOraRit};
+    archive->setDefaults = [this] {
+        impRitiroClick();
+        impOraRitClick();
+    };
+    archive->applyMaxLengths();
+}
+
+void TfrmIngressi::collegaCampi() {
+    setEnterChain({txtGiornoRit, txtMeseRit, txtOreRit, txtMinutiRit, txtAttivita, txtIngressi, txtAttrezzature,
+                   txtTesserato, txtCodFisc, txtRecapito, txtNumTessera, txtEmail, txtNote, txtIncaricato,
+                   txtGiornoRit});
+    FiltroCifre(txtIngressi);
+    makeCodeField(txtCodFisc);
+    makeEmailField(txtEmail);
+    onEvent(txtEmail, [this](QEvent* e) {
+        if (e->type() == QEvent::FocusOut) txtEmail->setText(Trim(txtEmail->text()));
+        return false;
+    });
+    for (const auto& b : archive->bindings())
+        if (b.control->objectName().startsWith(u"txt"))
+            makeHighlight(b.control, u"eff"_s + b.control->objectName().mid(3));
+
+    registerMemberPick(u"ingressi"_s, [](const TIscrittoRec& r, qint64) {
+        if (!frmIngressi) return;
+        frmIngressi->txtTesserato->setText(campo(r.Tesserato));
+        frmIngressi->txtCodFisc->setText(campo(r.CodFisc));
+        frmIngressi->txtRecapito->setText(campo(r.Recapito));
+        frmIngressi->txtNumTessera->setText(campo(r.NumTessera));
+        frmIngressi->txtEmail->setText(campo(r.Email));
+    });
+}
+
+void TfrmIngressi::collegaComandi() {
+    const std::pair<QAbstractButton*, void (TfrmIngressi::*)()> comandi[] = {
+        {cmdNuovo, &TfrmIngressi::cmdNuovoClick},       {cmdDuplica, &TfrmIngressi::cmdDuplicaClick},
+        {cmdSalva, &TfrmIngressi::cmdSalvaClick},       {cmdPrimo, &TfrmIngressi::cmdPrimoClick},
+        {cmdIndietro, &TfrmIngressi::cmdIndietroClick}, {cmdAvanti, &TfrmIngressi::cmdAvantiClick},
+        {cmdUltimo, &TfrmIngressi::cmdUltimoClick},     {cmdEmail, &TfrmIngressi::cmdEmailClick},
+        {cmdGuida, &TfrmIngressi::cmdGuidaClick},       {cmdEsci, &TfrmIngressi::cmdEsciClick},
+        {impCliente, &TfrmIngressi::impClienteClick},   {impRitiro, &TfrmIngressi::impRitiroClick},
+        {impOraRit, &TfrmIngressi::impOraRitClick},     {btnCodFisc, &TfrmIngressi::btnCodFiscClick},
+        {cmdStampa, &TfrmIngressi::cmdStampaClick},     {cmdAnteprima, &TfrmIngressi::cmdAnteprimaClick},
+        {cmdTrova, &TfrmIngressi::cmdTrovaClick},
+    };
+    for (auto [b, handler] : comandi) connect(b, &QAbstractButton::clicked, this, handler);
+}
+
+void TfrmIngressi::impostaSuggerimenti() {
+    const std::pair<QWidget*, QString> suggerimenti[] = {
+        {cmdNuovo, u"Prepara la schermata per la registrazione di una nuova scheda."_s},
+        {cmdDuplica, u"Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."_s},
+        {cmdSalva, u"Salva la scheda corrente in archivio."_s},
+        {cmdTrova, u"Trova una scheda in archivio."_s},
+        {cmdAnteprima, u"Visualizza l'anteprima di stampa della scheda corrente."_s},
+        {cmdStampa, u"Stampa la scheda corrente."_s},
+        {cmdPrimo, u"Visualizza la prima scheda in archivio."_s},
+        {cmdIndietro, u"Visualizza la scheda precedente in archivio."_s},
+        {cmdAvanti, u"Visualizza la scheda successiva in archivio."_s},
+        {cmdUltimo, u"Visualizza l'ultima scheda in archivio."_s},
+        {cmdEsporta, u"Esporta le schede in archivio in un file di Microsoft Excel."_s},
+        {cmdRiepGiornaliero, u"Visualizza il riepilogo giornaliero degli ingressi."_s},
+        {cmdRiepMensile, u"Visualizza il riepilogo mensile degli ingressi."_s},
+        {cmdRiepAnnuale, u"Visualizza il riepilogo annuale degli ingressi."_s},
+        {cmdGuida, helpHint},
+        {cmdEsci, u"Esci da questa schermata di lavoro."_s},
+        {cmdEmail, u"Invia all'Iscritto una e-mail di conferma registrazione dell'ingresso in quorvale."_s},
+        {impCliente, u"Importa i dati dall'archivio degli Iscritti."_s},
+        {impRitiro, u"Inserisci la data corrente."_s},
+        {impOraRit, u"Inserisci l'ora corrente."_s},
+        {btnCodFisc, u"Controlla il codice fiscale."_s},
+    };
+    for (const auto& [c, testo] : suggerimenti) setHint(c, panInfo, testo);
+    clearHintOffControls(this, panInfo);
+}
+
+void TfrmIngressi::FormShow() { PulisciScheda(); }
+
+void TfrmIngressi::FormClose() {
+    if (frmAvvio) frmAvvio->Show();
+}
+
+void TfrmIngressi::PulisciScheda() {
+    nessunaVoceScelta();
+    archive->clear();
+}
+
+void TfrmIngressi::nessunaVoceScelta() {
+    for (QComboBox* c : {txtGiornoRit, txtMeseRit, txtOreRit, txtMinutiRit}) deselectItem(c);
+}
+
+void TfrmIngressi::cmdNuovoClick() {
+    try {
+        PulisciScheda();
+    } catch (const std::exception&) {
+        ui::notice(Box::Error, ArchiveAccessError());
+    }
+}
+
+void TfrmIngressi::cmdDuplicaClick() {
+    if (Trim(lblPosizione->text()).isEmpty()) {
+        ui::notice(Box::Warning, u"Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è "
+                                 u"stata inserita in archivio."_s);
+        return;
+    }
+    lblPosizione->clear();
+    for (QComboBox* c : {txtGiornoRit, txtMeseRit, txtOreRit, txtMinutiRit}) {
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
+    txtGiornoRit->setFocus(Qt::OtherFocusReason);
+    ui::notice(Box::Information, u"E' ora possibile apportare le proprie modifiche alla scheda corrente."_s + ACapo() +
+                                     u"Al termine premere Salva per inserire la scheda in archivio."_s);
+}
+
+std::vector<SaveCheck> TfrmIngressi::controlliSalvataggio() const {
+    return {
+        {vuoto(txtGiornoRit), Box::Warning, perSalvare() + u"il giorno della data di ingresso."_s, txtGiornoRit},
+        {corto(txtGiornoRit), Box::Warning, perSalvare() + u"il giorno della data di ingresso usando due cifre."_s,
+         txtGiornoRit},
+        {vuoto(txtMeseRit), Box::Warning, perSalvare() + u"il mese della data di ingresso."_s, txtMeseRit},
+        {vuoto(txtOreRit), Box::Warning, perSalvare() + u"l'ora di ingresso."_s, txtOreRit},
+        {vuoto(txtMinutiRit), Box::Warning, perSalvare() + u"i minuti dell'ora di ingresso."_s, txtMinutiRit},
+        {corto(txtOreRit), Box::Warning, perSalvare() + u"l'ora di ingresso usando due cifre."_s, txtOreRit},
+        {corto(txtMinutiRit), Box::Warning, perSalvare() + u"i minuti dell'ora di ingresso usando due cifre."_s,
+         txtMinutiRit},
+        {vuoto(txtAttivita), Box::Warning, perSalvare() + u"l'attività svolta dall'Iscritto."_s, txtAttivita},
+        {vuoto(txtTesserato), Box::Warning, perSalvare() + u"il nome dell'Iscritto."_s, txtTesserato},
+        {vuoto(txtCodFisc), Box::Warning, perSalvare() + u"il codice fiscale dell'Iscritto."_s, txtCodFisc},
+        ControlloMese(txtMeseRit, u"Attenzione: selezionare il mese dal menu a cascata."_s + ACapo() + dataValida()),
+        ControlloDataComposta({txtGiornoRit, txtMeseRit, lblAnnoRit, lblDataRit}, DataInesistente(dataValida())),
+    };
+}
+
+// The time is stored as the combos show it, never as it was loaded.
+void TfrmIngressi::cmdSalvaClick() {
+    nessunaVoceScelta();
+    lblOraRit->setText(Trim(txtOreRit->currentText()) + u':' + Trim(txtMinutiRit->currentText()));
+    archive->save(controlliSalvataggio());
+}
+
+void TfrmIngressi::cmdPrimoClick() { archive->first(); }
+void TfrmIngressi::cmdIndietroClick() { archive->previous(); }
+void TfrmIngressi::cmdAvantiClick() { archive->next(); }
+void TfrmIngressi::cmdUltimoClick() { archive->last(); }
+void TfrmIngressi::cmdEsciClick() { Close(); }
+
+std::vector<SaveCheck> TfrmIngressi::controlliEmail() const {
+    return {
+        {vuoto(txtTesserato), Box::Warning, perEmail() + u"cognome e nome dell'Iscritto."_s, txtTesserato},
+        {vuoto(txtNumTessera), Box::Warning, perEmail() + u"il numero di tessera."_s, txtNumTessera},
+        {vuoto(txtGiornoRit), Box::Warning, perEmail() + u"il giorno della data di ingresso."_s, txtGiornoRit},
+        {vuoto(txtMeseRit), Box::Warning, perEmail() + u"il mese della data di ingresso."_s, txtMeseRit},
+        {vuoto(txtOreRit), Box::Warning, perEmail() + u"l'ora di ingresso."_s, txtOreRit},
+        {vuoto(txtMinutiRit), Box::Warning, perEmail() + u"i minuti primi dell'ora di ingresso."_s, txtMinutiRit},
+        {vuoto(txtAttivita), Box::Warning, perEmail() + u"l'attività svolta dall'Iscritto."_s, txtAttivita},
+        {vuoto(txtEmail), Box::Warning, perEmail() + u"l'indirizzo e-mail dell'Iscritto."_s, txtEmail},
+    };
+}
+
+void TfrmIngressi::cmdEmailClick() {
+    if (!passChecks(controlliEmail())) return;
+    const QString corpo =
+        u"Gentile Sig. "_s + Trim(txtTesserato->text()) +
+        u", con la presente le confermiamo la corretta registrazione del suo ingresso in quorvale avvenuto in data "_s +
+        txtGiornoRit->currentText() + u' ' + txtMeseRit->currentText() + u' ' + lblAnnoRit->text() + u" alle ore "_s +
+        txtOreRit->currentText() + u':' + txtMinutiRit->currentText() + u" esibendo la sua tessera n. "_s +
+        Trim(txtNumTessera->text()) + u" per svolgere l'attività di "_s + Trim(txtAttivita->text()) +
+        u". Ringraziandola per la preferenza accordataci, le porgiamo cordiali saluti."_s;
+    ComponiEmail(Trim(txtEmail->text()), u"Conferma registrazione ingresso in quorvale"_s, corpo);
+}
+
+void TfrmIngressi::cmdTrovaClick() {
+    TfrmTrovaIngressi dlg(this);
+    dlg.lblMemory->setText(u"ingressi"_s);
+    dlg.ShowModal();
+}
+
+void TfrmIngressi::cmdStampaClick() {
+    TfrmStampaIngressi dlg(this);
+    dlg.ShowModal();
+}
+
+void TfrmIngressi::cmdAnteprimaClick() {
+    TfrmAnteprimaIngresso dlg(this);
+    dlg.ShowModal();
+}
+
+void TfrmIngressi::impRitiroClick() {
+    const QDate oggi = today();
+    txtGiornoRit->setEditText(oggi.toString(u"dd"_s));
+    txtMeseRit->setEditText(ListaMesi().at(oggi.month() - 1));
+}
+
+void TfrmIngressi::impOraRitClick() {
+    const QTime ora = now().time();
+    txtOreRit->setEditText(ora.toString(u"HH"_s));
+    txtMinutiRit->setEditText(ora.toString(u"mm"_s));
+}
+
+void TfrmIngressi::impClienteClick() {
+    TfrmTrovaAnagrafica dlg(this);
+    dlg.lblMemory->setText(u"ingressi"_s);
+    dlg.ShowModal();
+}
+
+void TfrmIngressi::btnCodFiscClick() { ControllaCodice(this, txtCodFisc); }
+
+void TfrmIngressi::cmdGuidaClick() { showHelp(this, TitoloAiutoIngressi(), helpText(AiutoIngressi())); }
+
+const QString& TitoloAiutoIngressi() {
+    static const QString t = u"Applicazione Registrazione Ingressi."_s;
+    return t;
+}
+
+QStringList AiutoIngressi() {
+    return {
+                 u"L'archivio degli ingressi tiene traccia di ogni singolo ingresso degli Iscritti in palestra e "
+                 u"permette di seguire con un grafico l'andamento mensile degli ingressi."_s,
+                 u"Per registrare un ingresso digitare l'anno nel menu degli ingressi e premere Apri: la data e "
+                 u"l'ora sono già compilate con il momento attuale e si possono modificare. Indicare l'attività "
+                 u"svolta, gli ingressi rimanenti, le attrezzature utilizzate, i dati dell'Iscritto (cognome e nome, "
+                 u"codice fiscale, recapito preferenziale, numero di tessera, e-mail), le note e la persona "
+                 u"incaricata, quindi premere Salva."_s,
+                 u"I dati dell'Iscritto si compilano in un solo passo importandoli dall'archivio degli Iscritti con "
+                 u"l'icona a freccia rossa accanto al nome."_s,
+                 u"Con Duplica si registra un nuovo ingresso partendo da uno già in archivio: basta scegliere la "
+                 u"nuova data e la nuova ora e premere Salva."_s,
+                 u"La scheda dell'ingresso si stampa in due copie su un unico foglio A4, una per ciascuna delle due "
+                 u"firme; Anteprima ne mostra l'anteprima di stampa."_s,
+                 u"Il comando e-mail prepara un messaggio che conferma all'Iscritto la registrazione del suo "
+                 u"ingresso."_s,
+                 u"Trova cerca le schede usando più filtri contemporaneamente, per esempio gli ingressi di un "
+                 u"Iscritto in un mese oppure gli ingressi di una certa attività."_s,
+                 u"I pulsanti G, M e A mostrano i riepiloghi giornaliero, mensile e annuale degli ingressi; Esporta "
+                 u"salva l'archivio dell'anno in un foglio di calcolo."_s,
+                 u"Dal menu degli ingressi si apre il grafico mensile degli ingressi, a torta oppure a barre "
+                 u"tridimensionali."_s,
+             };
+}

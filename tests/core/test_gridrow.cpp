@@ -1,0 +1,26 @@
+#include "core/gridrow.h"
+
+#include <gtest/gtest.h>
+
+// A row keeps every cell exactly, whatever its characters, its length or its place.
+TEST(GridRowTest, KeepsEveryCellExactly) {
+    const QString withZero = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    const QStringList cells = {"", "Forlì", QString(70000, u'x'), withZero, "𝄞 € Ł фото", "", "ultima"};
+    const GridRow row(cells);
+    EXPECT_EQ(row.size(), cells.size());
+    EXPECT_EQ(row.cells(), cells);
+    EXPECT_EQ(row.cellUtf8(1), QByteArray("Forl\xC3\xAC"));
+    EXPECT_EQ(row.cell(7), QString());
+    EXPECT_EQ(row.cell(-1), QString());
+    EXPECT_EQ(GridRow().size(), 0);
+    EXPECT_EQ(GridRow().cell(0), QString());
+    EXPECT_EQ(row.with(1, u"Cesena").cells(), (QStringList{"", "Cesena", QString(70000, u'x'), withZero, "𝄞 € Ł фото", "", "ultima"}));
+    EXPECT_EQ(GridRow().with(2, u"z").cells(), (QStringList{"", "", "z"}));
+    GridRow::Builder b;
+    b.add(u"uno");
+    b.add(u"");
+    const GridRow first = b.take();
+    b.add(u"due");
+    EXPECT_EQ(first.cells(), (QStringList{"uno", ""}));
+    EXPECT_EQ(b.take().cells(), QStringList{"due"});
+}
