@@ -1,5 +1,6 @@
 #include "abbonamentitest.h"
 #include "common/archive.h"
+#include "deadlines/frmscadenzario.h"
 #include "subscriptions/frminseriscisca.h"
 
 #include <QFile>
@@ -130,6 +131,28 @@ TEST_F(InserisciScaTest, ApplyingAppendsTheDeadlineOfTheExpiryYear) {
     w()->btnInserisciSca->click();
     EXPECT_EQ(bytes(u"2025.sca"_s), deadline + deadline);
     EXPECT_EQ(bytes(u"2024.abb"_s), abbonamenti);
+}
+
+TEST_F(InserisciScaTest, TheDeadlinesWindowShowsTheExpiryAtMidnight) {
+    schedaSalvata();
+    alDialogo([](TfrmInserisciSca& d) { d.btnChiudi->click(); });
+    w()->btnInserisciSca->click();
+    ASSERT_EQ(aperti, 1);
+
+    TfrmScadenzario* s = frmScadenzario;
+    activate(s);
+    s->txtAnno->setText(u"2025"_s);
+    s->btnApri->click();
+    s->cmdPrimo->click();
+    EXPECT_EQ(s->lblPosizione->text(), u"1"_s);
+    EXPECT_EQ(s->lblData->text(), u"09/01/2025"_s);
+    EXPECT_EQ(s->lblOra->text(), u"00:00"_s);
+    EXPECT_EQ(s->txtOreApp->currentText(), u"00"_s);
+    EXPECT_EQ(s->txtMinutiApp->currentText(), u"00"_s);
+    EXPECT_EQ(s->txtPagatore->text(), u"Rossi Mario"_s);
+    EXPECT_EQ(s->txtAvviso->text(), u"1"_s);
+    EXPECT_FALSE(s->chkDaConfermare->isChecked());
+    EXPECT_TRUE(s->chkEffettuata->isChecked());
 }
 
 TEST_F(InserisciScaTest, AFailedWriteKeepsTheDialogOpen) {
