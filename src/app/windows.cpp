@@ -9,7 +9,9 @@
 #include "shell/frmavvio.h"
 #include "shell/frmcambiapassword.h"
 #include "shell/frmpassword.h"
+#include "subscriptions/frmabbonamenti.h"
 #include "subscriptions/frmingressi.h"
+#include "subscriptions/frmmenuabbonamenti.h"
 #include "subscriptions/frmmenuingressi.h"
 
 #include <functional>
@@ -39,10 +41,12 @@ std::vector<Entry> creationOrder() {
         window(frmIscritti),
         window(frmTessera),
         window(frmScadenzario),
-        window(frmMenuIngressi),
-        window(frmIngressi),
         window(frmMenuPreventivi),
         window(frmPreventivi),
+        window(frmMenuAbbonamenti),
+        window(frmAbbonamenti),
+        window(frmMenuIngressi),
+        window(frmIngressi),
         window(frmIstruttori),
     };
 }
@@ -54,7 +58,7 @@ void registerModules() {
         [] { return static_cast<Form*>(frmIscritti); },
         [] { return static_cast<Form*>(frmTessera); },
         [] { return static_cast<Form*>(frmScadenzario); },
-        nullptr,   // Abbonamenti: frmMenuAbbonamenti
+        [] { return static_cast<Form*>(frmMenuAbbonamenti); },
         [] { return static_cast<Form*>(frmMenuIngressi); },
         [] { return static_cast<Form*>(frmMenuPreventivi); },
         nullptr,   // Ricevute: frmMenuRicevute
