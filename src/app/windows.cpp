@@ -6,6 +6,7 @@
 #include "members/frmtessera.h"
 #include "sales/frmmenupreventivi.h"
 #include "sales/frmpreventivi.h"
+#include "sales/frmservizi.h"
 #include "shell/frmavvio.h"
 #include "shell/frmcambiapassword.h"
 #include "shell/frmpassword.h"
@@ -43,6 +44,7 @@ std::vector<Entry> creationOrder() {
         window(frmScadenzario),
         window(frmMenuPreventivi),
         window(frmPreventivi),
+        window(frmServizi),
         window(frmMenuAbbonamenti),
         window(frmAbbonamenti),
         window(frmMenuIngressi),
