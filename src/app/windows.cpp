@@ -11,7 +11,9 @@
 #include "shell/frmavvio.h"
 #include "shell/frmcambiapassword.h"
 #include "shell/frmpassword.h"
+#include "subscriptions/frmabbonamenti.h"
 #include "subscriptions/frmingressi.h"
+#include "subscriptions/frmmenuabbonamenti.h"
 #include "subscriptions/frmmenuingressi.h"
 
 #include <functional>
@@ -44,9 +46,11 @@ std::vector<Entry> creationOrder() {
         window(frmMenuRicevute),
         window(frmRicevute),
         window(frmStatistiche),
+        window(frmPreventivi),
+        window(frmMenuAbbonamenti),
+        window(frmAbbonamenti),
         window(frmMenuIngressi),
         window(frmIngressi),
-        window(frmPreventivi),
         window(frmIstruttori),
     };
 }
@@ -58,7 +62,7 @@ void registerModules() {
         [] { return static_cast<Form*>(frmIscritti); },
         [] { return static_cast<Form*>(frmTessera); },
         [] { return static_cast<Form*>(frmScadenzario); },
-        nullptr,   // Abbonamenti: frmMenuAbbonamenti
+        [] { return static_cast<Form*>(frmMenuAbbonamenti); },
         [] { return static_cast<Form*>(frmMenuIngressi); },
         nullptr,   // Preventivi: frmMenuPreventivi
         [] { return static_cast<Form*>(frmMenuRicevute); },
