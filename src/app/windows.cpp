@@ -4,6 +4,9 @@
 #include "deadlines/frmscadenzario.h"
 #include "members/frmiscritti.h"
 #include "members/frmtessera.h"
+#include "receipts/frmmenuricevute.h"
+#include "receipts/frmricevute.h"
+#include "receipts/frmstatistiche.h"
 #include "sales/frmmenupreventivi.h"
 #include "sales/frmpreventivi.h"
 #include "sales/frmservizi.h"
@@ -42,6 +45,9 @@ std::vector<Entry> creationOrder() {
         window(frmIscritti),
         window(frmTessera),
         window(frmScadenzario),
+        window(frmMenuRicevute),
+        window(frmRicevute),
+        window(frmStatistiche),
         window(frmMenuPreventivi),
         window(frmPreventivi),
         window(frmServizi),
@@ -63,7 +69,7 @@ void registerModules() {
         [] { return static_cast<Form*>(frmMenuAbbonamenti); },
         [] { return static_cast<Form*>(frmMenuIngressi); },
         [] { return static_cast<Form*>(frmMenuPreventivi); },
-        nullptr,   // Ricevute: frmMenuRicevute
+        [] { return static_cast<Form*>(frmMenuRicevute); },
         nullptr,   // Corsi: frmMenuCorsi
         [] { return static_cast<Form*>(frmIstruttori); },
         nullptr,   // Allenamenti: frmMenuAllenamenti

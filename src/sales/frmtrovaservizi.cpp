@@ -12,13 +12,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 // The fields the filters search, in the order of the filter table.
-QString (*const searchedFields[])(const TServizioRec&) = {
-    [](const TServizioRec& r) { return r.Descrizione.text(); }, [](const TServizioRec& r) { return r.Tipologia.text(); },
-    [](const TServizioRec& r) { return r.Tempi.text(); },       [](const TServizioRec& r) { return r.Supplementi.text(); },
-    [](const TServizioRec& r) { return r.Personale.text(); },   [](const TServizioRec& r) { return r.Note.text(); },
-    [](const TServizioRec& r) { return r.Marca.text(); },       [](const TServizioRec& r) { return r.Collocazione.text(); },
-    [](const TServizioRec& r) { return r.Fornitore.text(); },   [](const TServizioRec& r) { return r.Ordine.text(); },
-};
+const SearchFields<TServizioRec>& campiRicerca() {
+    using R = TServizioRec;
+    static const SearchFields<R> fields({&R::Descrizione, &R::Tipologia, &R::Tempi, &R::Supplementi, &R::Personale,
+                                         &R::Note, &R::Marca, &R::Collocazione, &R::Fornitore, &R::Ordine},
+                                        RigaServizio);
+    return fields;
+}
 
 SearchWindowSettings searchSettings() {
     SearchWindowSettings s;
@@ -46,11 +46,7 @@ TfrmTrovaServizi::TfrmTrovaServizi(QWidget* owner) : SearchWindowOf(owner, u"frm
     for (int i = 0; i < filterCount(); ++i) *edits[i] = filterEdit(i);
 }
 
-void TfrmTrovaServizi::scan(const std::vector<GivenFilter>& given) {
-    forEachRecord<TServizioRec>(ServiziFile(), [&](const TServizioRec& r, qint64 index) {
-        if (holdsEvery(given, [&r](int f) { return searchedFields[f](r); })) addLine(RigaServizio(r), index);
-    });
-}
+void TfrmTrovaServizi::scan(const std::vector<GivenFilter>& given) { scanFields(campiRicerca(), ServiziFile(), given); }
 
 // An unknown key writes nothing.
 void TfrmTrovaServizi::lstRecordsDblClick() {
