@@ -1,6 +1,7 @@
 // The monthly deadlines grid on a year of 100,000 deadlines, all in one month, beside a plain
 // sequential read of the same file: the window reads every record, fills a row for each and
 // sorts the rows by date and time.
+#include "benchmain.h"
 #include "core/folder.h"
 #include "core/recordfile.h"
 #include "deadlines/frmexpscadenze.h"
@@ -13,7 +14,6 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 
 namespace {
 constexpr int deadlines = 100000;
@@ -78,15 +78,7 @@ void MonthlyGrid(benchmark::State& state) {
 }
 
 void PlainRead(benchmark::State& state) {
-    const QByteArray path = yearFile().toLocal8Bit();
-    for (auto _ : state) {
-        FILE* f = std::fopen(path.constData(), "rb");
-        TScadenzaRec r;
-        long sum = 0;
-        while (std::fread(&r, sizeof r, 1, f) == 1) sum += r.Mese.len;
-        std::fclose(f);
-        benchmark::DoNotOptimize(sum);
-    }
+    plainRead(state, yearFile().toLocal8Bit(), &TScadenzaRec::Mese);
     state.SetItemsProcessed(state.iterations() * deadlines);
 }
 }  // namespace
@@ -94,11 +86,4 @@ void PlainRead(benchmark::State& state) {
 BENCHMARK(MonthlyGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

@@ -2,15 +2,10 @@
 
 #include "common/archive.h"
 #include "deadlines/frmscadenzario.h"
-#include "deadlines/frmtrovascadenzario.h"
 #include "shell/look.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
-
-namespace {
-QString fileAperto() { return Trim(frmScadenzario->lblFile->text()); }
-}  // namespace
 
 ListWindowSettings flaglist::settings(const FiltroFlag& f) {
     ListWindowSettings s;
@@ -25,22 +20,10 @@ void flaglist::layOut(ListWindow* w, const FiltroFlag& f) {
     bandedBody(w, f.title, QStringLiteral("Gestione Quorvale Pro 3.0"))->addWidget(w->panContainer);
 }
 
-bool flaglist::read(const FiltroFlag& f, const std::function<void(const QString&, qint64)>& addLine) {
-    try {
-        forEachRecord<TScadenzaRec>(fileAperto(), [&](const TScadenzaRec& r, qint64 index) {
-            if (Trim((r.*f.flag).text()) == f.value) addLine(LineaScadenza(r), index);
-        });
-    } catch (const FileError&) {
-        ui::error(ArchiveAccessError());
-        return false;
-    }
-    return true;
-}
+QString flaglist::file() { return Trim(frmScadenzario->lblFile->text()); }
 
-void flaglist::load(const ListWindow& w) {
-    const qint64 index = w.selectedRecord();
-    if (auto r = selectedRecordOf<TScadenzaRec>(w, fileAperto(), LineaScadenza)) frmScadenzario->archive->show(*r, index);
-}
+// Exactly the value: another case or a missing accent is neither "Sì" nor "No".
+bool flaglist::keeps(const FiltroFlag& f, const TScadenzaRec& r) { return Trim((r.*f.flag).text()) == f.value; }
 
 TfrmDaConfermare::TfrmDaConfermare(QWidget* owner)
     : ElencoFlagOf(owner, {&TScadenzaRec::DaConfermare, FlagSi(), QStringLiteral("frmDaConfermare"),

@@ -3,6 +3,7 @@
 // payments due and the payments made. One list under three classes, so that each keeps its own
 // remembered find text. A double click shows the listed deadline in the deadlines window.
 #include "common/listwindow.h"
+#include "deadlines/frmtrovascadenzario.h"
 #include "deadlines/scadenzarec.h"
 
 // Which records a list shows (those whose flag holds exactly the value: "Sì" or "No", case and
@@ -20,18 +21,17 @@ namespace flaglist {
 ListWindowSettings settings(const FiltroFlag& f);
 // The window's caption, size, look and panel.
 void layOut(ListWindow* w, const FiltroFlag& f);
-// Every record of the open year whose flag holds the value, as its line with its record number.
-// False when the file cannot be read: the archive notice is shown, the lines read so far stay.
-bool read(const FiltroFlag& f, const std::function<void(const QString& line, qint64 record)>& addLine);
-// Shows the record kept with the selected line in the deadlines window, whatever its flag.
-void load(const ListWindow& w);
+// The open year's file.
+QString file();
+// Whether a record holds the list's value in its flag.
+bool keeps(const FiltroFlag& f, const TScadenzaRec& r);
 }  // namespace flaglist
 
 template <class Self>
 class ElencoFlagOf : public ListWindowOf<Self> {
 public:
     void lstRecordsDblClick() override {
-        flaglist::load(*this);
+        MostraScadenzaElencata(*this);   // whatever its flag now
         this->Close();
     }
 
@@ -42,11 +42,8 @@ protected:
         flaglist::layOut(this, filtro_);
     }
     void FormShow() override {
-        this->resetFind();
-        this->beginFill();
-        const bool letto = flaglist::read(filtro_, [this](const QString& line, qint64 record) { this->addLine(line, record); });
-        this->endFill();
-        if (letto) this->txtTrova->setFocus();
+        this->template showListOf<TScadenzaRec>(
+            flaglist::file(), [this](const TScadenzaRec& r) { return flaglist::keeps(filtro_, r); }, LineaScadenza);
     }
 
 private:

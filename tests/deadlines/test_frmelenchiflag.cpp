@@ -6,12 +6,6 @@
 namespace {
 class FlagLists : public DeadlinesTest {
 protected:
-    template <class Window>
-    std::unique_ptr<Window> open() {
-        auto dlg = std::make_unique<Window>(w);
-        activate(dlg.get());
-        return dlg;
-    }
     static QStringList causes(const ListWindow& d) {
         QStringList l;
         for (const QString& line : listLines(d.lstRecords)) l << line.left(35).trimmed();
@@ -60,7 +54,7 @@ TEST_F(FlagLists, ADoubleClickLoadsTheListedRecordToTickAndSave) {
     apri();
     auto dlg = open<TfrmConfermati>();
     ASSERT_EQ(causes(*dlg), QStringList({"Altro", "Quota"}));
-    doubleClick(dlg->lstRecords, 1);
+    doubleClickRow(dlg->lstRecords, 1);
     EXPECT_EQ(w->lblPosizione->text(), "2");
     EXPECT_FALSE(w->chkEffettuata->isChecked());
     EXPECT_FALSE(dlg->isVisible());
@@ -87,6 +81,7 @@ TEST_F(FlagLists, AnEmptyListStillPrintsAndTheFileIsCreated) {
 TEST_F(FlagLists, AFileThatCannotBeReadShowsTheArchiveNotice) {
     ASSERT_TRUE(QDir(folder.path()).mkdir("2024.sca"));
     apri();
+    ui::installScript(script);   // the window's own alarm has already said so
     auto dlg = open<TfrmNonConfermati>();
     EXPECT_EQ(dlg->lstRecords->count(), 0);
     ASSERT_EQ(ui::shownBoxes().size(), 1u);

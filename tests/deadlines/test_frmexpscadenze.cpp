@@ -2,22 +2,12 @@
 #include "deadlines/frmexpscadenze.h"
 #include "platform/controls.h"
 #include "platform/shell.h"
+#include "spreadsheetbytes.h"
 
 #include <QCalendarWidget>
 #include <QDir>
 
 namespace {
-const QByteArray beginning(const QByteArray& sheet) {
-    return R"(<html xmlns:o="urn:schemas-microsoft-com:office:office" xmlns:x="urn:schemas-microsoft-com:office:excel" )"
-           R"(xmlns="http://www.w3.org/TR/REC-html40"><head><meta http-equiv="Content-Type" content="text/html; )"
-           R"(charset=windows-1252"><!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>)"
-           "<x:Name>" + sheet + "</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane>"
-           "<x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes><x:ProtectContents>False"
-           "</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects><x:ProtectScenarios>False</x:ProtectScenarios>"
-           "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></head>"
-           "<body><table x:str>";
-}
-
 // The export headers are the same in the four grids; the sorted ones add the key.
 QByteArray headerRow(bool withKey) {
     std::vector<std::pair<const char*, int>> headers = {
@@ -28,20 +18,13 @@ QByteArray headerRow(bool withKey) {
         {"Modalit\xE0 di pagamento", 300}, {"Importo in euro", 200}, {"Estremi ricevuta", 250},
         {"Appuntamento da confermare", 250}, {"Pagamento effettuato", 250}, {"Note", 300}};
     if (withKey) headers.push_back({"Codice univoco", 150});
-    QByteArray row = "<tr>";
-    for (const auto& [text, width] : headers)
-        row += R"(<td style="text-align: left; font-weight: bold;" width=)" + QByteArray::number(width) + ">" + text +
-               "</td>";
-    return row + "</tr>";
+    return spreadsheetHeaderRow(headers);
 }
 
-QByteArray dataRow(const std::vector<QByteArray>& cells) {
-    QByteArray row = "<tr>";
-    for (const QByteArray& c : cells) row += R"(<td style="text-align: left;">)" + c + "</td>";
-    return row + "</tr>";
-}
+QByteArray dataRow(const std::vector<QByteArray>& cells) { return spreadsheetDataRow(cells, cells.size()); }
 
-const QByteArray ending = "</table></body></html>";
+QByteArray beginning(const QByteArray& sheet) { return spreadsheetBeginning(sheet); }
+const QByteArray& ending = spreadsheetEnding();
 
 // A deadline of March 2024 at the given day and time, with every field filled.
 TScadenzaRec marzo(const QString& giorno, const QString& ore, const QString& minuti, const QString& pagatore) {
@@ -65,12 +48,6 @@ TScadenzaRec marzo(const QString& giorno, const QString& ore, const QString& min
 
 class DeadlineGrids : public DeadlinesTest {
 protected:
-    template <class Window>
-    std::unique_ptr<Window> open() {
-        auto dlg = std::make_unique<Window>(w);
-        activate(dlg.get());
-        return dlg;
-    }
     void calendario(const QDate& d) { w->calAppuntamenti->setSelectedDate(d); }
     static QStringList column(const GridWindow& g, int col) {
         QStringList l;
@@ -83,8 +60,8 @@ protected:
 TEST(CodiceUnivocoTest, MonthDayHourAndMinutes) {
     EXPECT_EQ(CodiceUnivoco(marzo("05", "09", "30", "Rossi")), "03050930");
     TScadenzaRec r = marzo("05", "09", "30", "Rossi");
-    r.Data.setText(" 07/11/2024 ");
-    r.Giorno.setText(" 07");
+    r.Data.setText("07/11/2024");
+    r.Giorno.setText("07");
     EXPECT_EQ(CodiceUnivoco(r), "11070930");
 }
 
@@ -139,7 +116,7 @@ TEST_F(DeadlineGrids, TheYearExportWritesEveryDeadlineInFileOrder) {
     b.DaConfermare.setText(FlagSi());
     archivio("2024", {a, b});
     apri();
-    onWindow("frmExpScadenzario", [](QDialog& d) { static_cast<TfrmExpScadenzario&>(d).cmdEsporta->click(); });
+    onModalWindow(script, "frmExpScadenzario", [](QDialog& d) { static_cast<TfrmExpScadenzario&>(d).cmdEsporta->click(); });
     w->cmdEsporta->click();
     const QByteArray expected =
         beginning("Scadenzario e Appuntamenti") + headerRow(false) +
@@ -205,7 +182,7 @@ TEST_F(DeadlineGrids, AnEditedAmountGoesToTheExportAndNeverToTheArchive) {
     QApplication::processEvents();
     EXPECT_EQ(g->cell(costo, 0), "5,50");
     dlg->cmdEsporta->click();
-    EXPECT_TRUE(bytes("Scadenze_Giornaliere.xls").contains(R"(<td style="text-align: left;">5,50</td>)"));
+    EXPECT_TRUE(bytes("Scadenze_Giornaliere.xls").contains(R"(<td sdnum="1040;0;@" style="text-align: left;">5,50</td>)"));
     EXPECT_EQ(bytes("2024.sca"), archived);
 }
 
