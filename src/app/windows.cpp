@@ -8,7 +8,9 @@
 #include "shell/frmavvio.h"
 #include "shell/frmcambiapassword.h"
 #include "shell/frmpassword.h"
+#include "subscriptions/frmabbonamenti.h"
 #include "subscriptions/frmingressi.h"
+#include "subscriptions/frmmenuabbonamenti.h"
 #include "subscriptions/frmmenuingressi.h"
 
 #include <functional>
@@ -38,9 +40,11 @@ std::vector<Entry> creationOrder() {
         window(frmIscritti),
         window(frmTessera),
         window(frmScadenzario),
+        window(frmPreventivi),
+        window(frmMenuAbbonamenti),
+        window(frmAbbonamenti),
         window(frmMenuIngressi),
         window(frmIngressi),
-        window(frmPreventivi),
         window(frmIstruttori),
     };
 }
@@ -52,7 +56,7 @@ void registerModules() {
         [] { return static_cast<Form*>(frmIscritti); },
         [] { return static_cast<Form*>(frmTessera); },
         [] { return static_cast<Form*>(frmScadenzario); },
-        nullptr,   // Abbonamenti: frmMenuAbbonamenti
+        [] { return static_cast<Form*>(frmMenuAbbonamenti); },
         [] { return static_cast<Form*>(frmMenuIngressi); },
         nullptr,   // Preventivi: frmMenuPreventivi
         nullptr,   // Ricevute: frmMenuRicevute

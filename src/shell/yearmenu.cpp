@@ -26,7 +26,7 @@ QString menuStyle() {
            u"QLabel#lblTitolo { color: #1b2a41; font-size: 22px; font-weight: 700; }"
            u"QLabel#lblInformazioni { color: #5b6b7f; font-size: 13px; }"
            u"QFrame[ruolo=\"gruppo\"] { background: #f6f8fb; border: 1px solid #e3e8ef; border-radius: 8px; }"
-           u"QLabel[ruolo=\"gruppo\"] { color: #2f6fde; font-size: 14px; font-weight: 600; }"
+           u"QLabel[ruolo=\"titoloGruppo\"] { color: #2f6fde; font-size: 14px; font-weight: 600; }"
            u"QLineEdit#txtAnnoFatture { padding: 6px 8px; border: 1px solid #c3cdd9; border-radius: 4px;"
            u" background: white; font-size: 16px; }"
            u"QLineEdit#txtAnnoFatture:focus { border: 2px solid #2f7fd8; }"
@@ -64,7 +64,7 @@ QWidget* YearMenu::gruppo(QLabel*& titolo, const char* nome, const QString& test
     v->setSpacing(8);
     titolo = new QLabel(testo);
     titolo->setObjectName(QLatin1String(nome));
-    titolo->setProperty("ruolo", "gruppo");
+    titolo->setProperty("ruolo", "titoloGruppo");
     v->addWidget(titolo);
     v->addWidget(contenuto);
     return box;
