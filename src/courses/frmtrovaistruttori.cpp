@@ -13,13 +13,12 @@ namespace {
 using R = TIstruttoreRec;
 
 // The fields the filters search, in the order of the filter table.
-QString (*const searchedFields[])(const R&) = {
-    [](const R& r) { return r.Cognome.text(); },   [](const R& r) { return r.Nome.text(); },
-    [](const R& r) { return r.Codice.text(); },    [](const R& r) { return r.Categoria.text(); },
-    [](const R& r) { return r.CodFisc.text(); },   [](const R& r) { return r.Iva.text(); },
-    [](const R& r) { return r.Familiari.text(); }, [](const R& r) { return r.Prodotti.text(); },
-    [](const R& r) { return r.Acquisto.text(); },  [](const R& r) { return r.Note.text(); },
-};
+const SearchFields<R>& campiRicerca() {
+    static const SearchFields<R> fields({&R::Cognome, &R::Nome, &R::Codice, &R::Categoria, &R::CodFisc, &R::Iva,
+                                         &R::Familiari, &R::Prodotti, &R::Acquisto, &R::Note},
+                                        LineaIstruttore);
+    return fields;
+}
 
 SearchWindowSettings searchSettings() {
     SearchWindowSettings s;
@@ -54,9 +53,7 @@ TfrmTrovaIstruttori::TfrmTrovaIstruttori(QWidget* owner)
 }
 
 void TfrmTrovaIstruttori::scan(const std::vector<GivenFilter>& given) {
-    forEachRecord<R>(IstruttoriFile(), [&](const R& r, qint64 index) {
-        if (holdsEvery(given, [&r](int f) { return searchedFields[f](r); })) addLine(LineaIstruttore(r), index);
-    });
+    scanFields(campiRicerca(), IstruttoriFile(), given);
 }
 
 // Only the instructor kept with the line is picked, whatever other instructor gives an equal line.
