@@ -83,7 +83,7 @@ void TfrmIscritti::dichiaraRiepiloghi() {
          txtDataInizioAll, txtDataFineAll, impCodFiscAll, impDataInizioAll, impDataFineAll, btnVisualizzaAll,
          u"iscritti_allenamenti_inizio"_s, u"iscritti_allenamenti_fine"_s,
          u"Visualizza il riepilogo delle schede di allenamento relativo all'intervallo di tempo selezionato."_s,
-         nullptr},
+         MostraRiepilogo<TfrmRiepAllenamenti>},
     }.swap(riepiloghi_);
 }
 
@@ -491,7 +491,7 @@ std::vector<SaveCheck> TfrmIscritti::controlliRiepilogo(const Riepilogo& r) cons
 
 void TfrmIscritti::btnVisualizzaClick(const QString& suffisso) {
     for (const Riepilogo& r : riepiloghi_)
-        if (r.suffisso == suffisso && passChecks(controlliRiepilogo(r)) && r.mostra) r.mostra(this);
+        if (r.suffisso == suffisso && passChecks(controlliRiepilogo(r))) r.mostra(this);
 }
 
 // Body-mass index

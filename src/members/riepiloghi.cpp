@@ -251,3 +251,18 @@ TfrmRiepCorsi::TfrmRiepCorsi(QWidget* owner)
                       u"  A: "_s + col(r.DataFine, 10) + u"  N. lezioni: "_s + col(r.Lezioni, 4) + u"  Quota: € "_s +
                       fine(r.Quota);
            }}) {}
+
+TfrmRiepAllenamenti::TfrmRiepAllenamenti(QWidget* owner)
+    : RiepilogoIscrittoOf(
+          owner,
+          {u"frmRiepAllenamenti"_s, u" Gestione Quorvale Pro 3.0 - Riepilogo Schede Allenamento"_s, u"All"_s,
+           u".all"_s, false, u"TOTALE SCHEDE ALLENAMENTO :"_s, u"Schede di allenamento di "_s,
+           u"INTERVALLO SELEZIONATO :        "_s, u"TOTALE SCHEDE ALLENAMENTO :     "_s,
+           u"Riepilogo Schede Allenamento."_s, u"le schede di allenamento (secondo la data di inizio della scheda)"_s,
+           u"archivio schede allenamento"_s, u"Allenamenti"_s},
+          {[](const TAllenamentoRec& r) { return r.CodFisc.text(); },
+           [](const TAllenamentoRec& r) { return r.Data.text(); }, nullptr,
+           [](const TAllenamentoRec& r) {
+               return col(r.Allenamento, 40) + u"  Tipo: "_s + col(r.Tipologia, 30) + u"  Da: "_s + col(r.Data, 10) +
+                      u"  A: "_s + col(r.DataFine, 10) + u"  Istruttore: "_s + fine(r.Istruttore);
+           }}) {}

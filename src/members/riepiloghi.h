@@ -8,6 +8,7 @@
 #include "deadlines/scadenzarec.h"
 #include "subscriptions/abbonamentorec.h"
 #include "subscriptions/ingressorec.h"
+#include "training/allenamentorec.h"
 
 #include <QDate>
 #include <optional>
@@ -135,6 +136,12 @@ class TfrmRiepCorsi : public RiepilogoIscrittoOf<TfrmRiepCorsi, TCorsoRec> {
     Q_OBJECT
 public:
     explicit TfrmRiepCorsi(QWidget* owner = nullptr);
+};
+
+class TfrmRiepAllenamenti : public RiepilogoIscrittoOf<TfrmRiepAllenamenti, TAllenamentoRec> {
+    Q_OBJECT
+public:
+    explicit TfrmRiepAllenamenti(QWidget* owner = nullptr);
 };
 
 // Opens a summary window of the class given, owned by `owner`, and frees it when it closes.

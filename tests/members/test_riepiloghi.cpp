@@ -77,22 +77,42 @@ TCorsoRec corso(const QString& frequentatori, const QString& data, const QString
     return r;
 }
 
-// What a summary showed when it was opened.
+TAllenamentoRec scheda(const QString& cf, const QString& data, const QString& nome = u"Tonificazione"_s) {
+    TAllenamentoRec r;
+    r.CodFisc.setText(cf);
+    r.Allenamento.setText(nome);
+    r.Tipologia.setText(u"Circuito"_s);
+    r.Data.setText(data);
+    r.DataFine.setText(u"30/04/2025"_s);
+    r.Istruttore.setText(u"Neri Paolo "_s);
+    return r;
+}
+
+// What a summary showed when it was opened, and the title and last lines of its printout.
 struct Mostrato {
     QString caption, titolo, intervallo, totale, titoloTotale, file;
     QStringList righe;
     bool trovaHaIlFuoco = false;
+    QString titoloStampa;
+    QStringList fineStampa;
 };
 
 Mostrato leggi(RiepilogoIscritto& d) {
-    return {d.windowTitle(),
-            d.titTipologia->text(),
-            d.lblIntervallo->text(),
-            d.lblTotale->text(),
-            d.infTotKmPercorsi->text(),
-            d.lblFile->text(),
-            listLines(d.lstRecords),
-            d.focusWidget() == d.txtTrova};
+    Mostrato m{d.windowTitle(),
+               d.titTipologia->text(),
+               d.lblIntervallo->text(),
+               d.lblTotale->text(),
+               d.infTotKmPercorsi->text(),
+               d.lblFile->text(),
+               listLines(d.lstRecords),
+               d.focusWidget() == d.txtTrova};
+    d.btnStampa->click();
+    if (!ui::printouts().isEmpty()) {
+        const auto& page = d.frxReport.pages().at(0);
+        m.titoloStampa = page.text("txtTitolo")->text;
+        m.fineStampa = page.text("txtRiepilogo")->lines().mid(m.righe.size());
+    }
+    return m;
 }
 
 class Riepiloghi : public MembersTest {
@@ -108,10 +128,14 @@ protected:
         frmIscritti->findChild<QLineEdit*>("txtDataInizio" + suffisso)->setText(dal);
         frmIscritti->findChild<QLineEdit*>("txtDataFine" + suffisso)->setText(al);
     }
-    // Presses the panel's button and reads the summary it opens; nothing when none opens.
+    // Presses the panel's button and reads the summary it opens, printing it; nothing when none opens.
     std::optional<Mostrato> visualizza(const QString& suffisso, const QString& finestra) {
         std::optional<Mostrato> m;
-        onWindow(finestra, [&](QDialog& d) { m = leggi(static_cast<RiepilogoIscritto&>(d)); });
+        script.onModal = [&](QDialog& d) {
+            if (qobject_cast<QPrintDialog*>(&d)) d.accept();
+            if (d.objectName() == finestra) m = leggi(static_cast<RiepilogoIscritto&>(d));
+        };
+        ui::installScript(script);
         frmIscritti->findChild<QPushButton*>("btnVisualizza" + suffisso)->click();
         return m;
     }
@@ -122,6 +146,7 @@ struct CasoFamiglia {
     std::function<void(const QString& path)> archivio;
     QString caption, titoloTotale, totale;
     QStringList righe;
+    QString titoloStampa, intervalloStampa, totaleStampa;
 };
 
 std::vector<CasoFamiglia> famiglia() {
@@ -140,7 +165,9 @@ std::vector<CasoFamiglia> famiglia() {
          {w(u"Visita medica"_s, 48) + u"  Data: 31/01/2025  Ora: 10:30  Durata: 1 ora            A:  Dott. Verdi"_s +
               QString(19, u' ') + u"  € 10,5"_s,
           u"Rinnovo certificato medico sportivo agonistico a  Data: 01/01/2025  Ora: 10:30  Durata: 1 ora            "
-          u"A:  Dott. Verdi                     € 20,25"_s}},
+          u"A:  Dott. Verdi                     € 20,25"_s},
+         u"Scadenze e appuntamenti dell'Iscritto "_s, u"INTERVALLO SELEZIONATO :      "_s,
+         u"TOTALE PAGATO :               € 30,75"_s},
         {u"Abb"_s, u"frmRiepAbbonamenti"_s, u"2025.abb"_s,
          [](const QString& p) {
              scrivi<TAbbonamentoRec>(p, {abbonamento(rossi, u"31/01/2025"_s, u"01/02/2025"_s, u"10"_s),
@@ -152,7 +179,8 @@ std::vector<CasoFamiglia> famiglia() {
          {u"Abb. n. 12 del 31/01/2025   Dal: 01/02/2025  Al: 28/02/2025  "_s + w(u"Mensile sala pesi"_s, 40) +
               u"  Ingressi max n. 12    € 10"_s,
           u"Abb. n. 12 del 05/01/2025   Dal: 05/01/2025  Al: 28/02/2025  "_s + w(u"Mensile sala pesi"_s, 40) +
-              u"  Ingressi max n. 12    € 20"_s}},
+              u"  Ingressi max n. 12    € 20"_s},
+         u"Abbonamenti dell'Iscritto "_s, u"INTERVALLO SELEZIONATO :      "_s, u"TOTALE PAGATO :               € 30,00"_s},
         {u"Ing"_s, u"frmRiepIngressi"_s, u"2025.ing"_s,
          [](const QString& p) {
              scrivi<TIngressoRec>(p, {ingresso(rossi, u"31/01/2025"_s), ingresso(rossi, u"01/02/2025"_s),
@@ -162,7 +190,8 @@ std::vector<CasoFamiglia> famiglia() {
          u" Gestione Quorvale Pro 3.0 - Riepilogo ingressi"_s, u"TOTALE INGRESSI :"_s, u"2"_s,
          {u"Data: 31/01/2025  Ora: 18:00  "_s + w(u"Sala pesi"_s, 40) + u"  Ingressi rim. 11    Note: Con istruttore"_s,
           u"Data: 02/01/2025  Ora: 18:00  "_s + w(u"Corso di nuoto"_s, 40) +
-              u"  Ingressi rim. 11    Note: Con istruttore"_s}},
+              u"  Ingressi rim. 11    Note: Con istruttore"_s},
+         u"Ingressi dell'Iscritto "_s, u"INTERVALLO SELEZIONATO :      "_s, u"TOTALE INGRESSI :             2"_s},
         {u"Cor"_s, u"frmRiepCorsi"_s, u"2025.cor"_s,
          [](const QString& p) {
              const QString scritto = u"Bianchi Anna, C.F. BNCNNA85B41F205X, tessera n. 7, tel. 333\n\r"
@@ -176,7 +205,22 @@ std::vector<CasoFamiglia> famiglia() {
          {w(u"Pilates base"_s, 43) + u"  Tipo: "_s + w(u"Gruppo"_s, 30) +
               u"  Da: 31/01/2025  A: 30/06/2025  N. lezioni: 20    Quota: € 0,125"_s,
           w(u"Pilates base"_s, 43) + u"  Tipo: "_s + w(u"Gruppo"_s, 30) +
-              u"  Da: 01/01/2025  A: 30/06/2025  N. lezioni: 20    Quota: € 1"_s}},
+              u"  Da: 01/01/2025  A: 30/06/2025  N. lezioni: 20    Quota: € 1"_s},
+         u"Corsi frequentati dall'Iscritto "_s, u"INTERVALLO SELEZIONATO :      "_s,
+         u"TOTALE PAGATO :               € 1,125"_s},
+        {u"All"_s, u"frmRiepAllenamenti"_s, u"2025.all"_s,
+         [](const QString& p) {
+             scrivi<TAllenamentoRec>(p, {scheda(rossi, u"31/01/2025"_s), scheda(rossi, u"01/02/2025"_s),
+                                         scheda(bianchi, u"15/01/2025"_s), scheda(rossi, u"1/13/2025"_s),
+                                         scheda(rossi, u"01/01/2025"_s, u"Forza e resistenza per il nuoto agonistico"_s)});
+         },
+         u" Gestione Quorvale Pro 3.0 - Riepilogo Schede Allenamento"_s, u"TOTALE SCHEDE ALLENAMENTO :"_s, u"2"_s,
+         {w(u"Tonificazione"_s, 40) + u"  Tipo: "_s + w(u"Circuito"_s, 30) +
+              u"  Da: 31/01/2025  A: 30/04/2025  Istruttore: Neri Paolo"_s,
+          u"Forza e resistenza per il nuoto agonisti  Tipo: "_s + w(u"Circuito"_s, 30) +
+              u"  Da: 01/01/2025  A: 30/04/2025  Istruttore: Neri Paolo"_s},
+         u"Schede di allenamento di "_s, u"INTERVALLO SELEZIONATO :        "_s,
+         u"TOTALE SCHEDE ALLENAMENTO :     2"_s},
     };
 }
 }  // namespace
@@ -198,7 +242,11 @@ TEST_F(Riepiloghi, EachSummaryListsTheMembersRecordsOfTheInterval) {
         EXPECT_EQ(m->intervallo, u"Dal   01/01/2025   al   31/01/2025"_s);
         EXPECT_EQ(m->file, path(c.file));
         EXPECT_TRUE(m->trovaHaIlFuoco);
-        EXPECT_TRUE(boxTexts().isEmpty());
+        EXPECT_EQ(m->titoloStampa, c.titoloStampa + u"Rossi Mario  C.F. RSSMRA80A01H501U"_s);
+        EXPECT_EQ(m->fineStampa, QStringList({u"- - - - - - - - - - - - - - - -"_s,
+                                              c.intervalloStampa + u"Dal   01/01/2025   al   31/01/2025"_s,
+                                              c.totaleStampa}));
+        EXPECT_EQ(boxTexts(), QStringList{u"Si vuole stampare il presente riepilogo?"_s});
     }
 }
 
@@ -247,7 +295,8 @@ TEST_F(Riepiloghi, AYearWithoutAFileGivesAnEmptyFileAndAnEmptySummary) {
         EXPECT_TRUE(QFile::exists(path(QLatin1String(file)))) << file;
         EXPECT_TRUE(bytes(QLatin1String(file)).isEmpty()) << file;
     }
-    EXPECT_TRUE(boxTexts().isEmpty());
+    // Only the print of the empty summary says something.
+    EXPECT_EQ(boxTexts(), QStringList{u"Operazione di stampa non applicabile: il riepilogo non contiene nessun dato."_s});
 }
 
 TEST_F(Riepiloghi, AFileThatCannotBeReadSaysSoAndListsNothing) {
@@ -258,9 +307,10 @@ TEST_F(Riepiloghi, AFileThatCannotBeReadSaysSoAndListsNothing) {
     EXPECT_TRUE(m->righe.isEmpty());
     EXPECT_EQ(m->totale, u"0,00"_s);
     EXPECT_EQ(m->intervallo, u"Dal gg/mm/aaaa al gg/mm/aaaa"_s);
-    ASSERT_EQ(ui::shownBoxes().size(), 1u);
+    ASSERT_EQ(ui::shownBoxes().size(), 2u);   // then the print refuses the empty list
     EXPECT_EQ(ui::shownBoxes()[0].kind, ui::Box::Plain);
     EXPECT_EQ(ui::shownBoxes()[0].text, u"Attenzione: il file di archivio non risulta accessibile."_s);
+    EXPECT_EQ(ui::shownBoxes()[1].kind, ui::Box::Warning);
 }
 
 TEST_F(Riepiloghi, PrintRefusesAnEmptySummaryAndAsksBeforePrinting) {
