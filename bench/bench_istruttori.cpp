@@ -1,5 +1,6 @@
 // The list of contracts due on 20,000 instructors, as the window builds it (read, select, line,
 // sorted list) and as a bare scan, beside a plain sequential read of the same file.
+#include "benchmain.h"
 #include "core/clock.h"
 #include "core/folder.h"
 #include "core/recordfile.h"
@@ -10,8 +11,6 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <cstdio>
 
 namespace {
 constexpr int records = 20000;
@@ -41,15 +40,7 @@ const QString& benchFile() {
 }
 
 void PlainSequentialRead(benchmark::State& state) {
-    const QByteArray path = benchFile().toLocal8Bit();
-    for (auto _ : state) {
-        FILE* f = std::fopen(path.constData(), "rb");
-        TIstruttoreRec r;
-        long sum = 0;
-        while (std::fread(&r, sizeof r, 1, f) == 1) sum += r.Scadenza.len;
-        std::fclose(f);
-        benchmark::DoNotOptimize(sum);
-    }
+    plainRead(state, benchFile().toLocal8Bit(), &TIstruttoreRec::Scadenza);
 }
 
 void ContractsScan(benchmark::State& state) {
@@ -79,11 +70,4 @@ BENCHMARK(PlainSequentialRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(ContractsScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(ContractsWindow)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

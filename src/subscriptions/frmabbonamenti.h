@@ -55,6 +55,9 @@ public:
     void cmdIndietroClick();
     void cmdAvantiClick();
     void cmdUltimoClick();
+    void cmdTrovaClick();
+    void cmdStampaClick();
+    void cmdAnteprimaClick();
     void cmdEmailClick();
     void cmdNumerazioneClick();
     void cmdGuidaClick();
