@@ -6,6 +6,8 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6opengl6-dev qt6-ch
           gstreamer1.0-plugins-base gstreamer1.0-plugins-good
           libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev fonts-liberation xvfb xauth poppler-utils
           libreoffice-calc-nogui libreoffice-writer-nogui)
+# The list alone, for the check that every CMake package the build finds comes from one of these.
+if [ "${1:-}" = "--list" ]; then printf '%s\n' "${packages[@]}"; exit 0; fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -186,6 +186,8 @@ QString style(const char* windowClass) {
         QLineEdit { background: #ffffff; border: 1px solid #c3ccd7; border-radius: 3px;
                     padding: 3px 5px; min-height: 18px; }
         QLineEdit:read-only { background: #f6f8fb; }
+        QComboBox { background: #ffffff; border: 1px solid #c3ccd7; border-radius: 3px;
+                    padding: 3px 5px; min-height: 18px; }
         QPushButton { background: #f3f6fa; border: 1px solid #c3ccd7; border-radius: 4px; padding: 5px 12px; }
         QPushButton:hover { background: #e3ecf7; border-color: #8fb0d4; }
         QPushButton[ruolo="sezione"] { text-align: left; padding: 6px 10px; }

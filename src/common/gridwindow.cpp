@@ -1,5 +1,6 @@
 #include "common/gridwindow.h"
 
+#include "common/archivelayout.h"
 #include "platform/controls.h"
 
 #include <QHBoxLayout>
@@ -8,11 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-QString gridStyle() {
-    return QStringLiteral("QLabel#panInfo { background: white; border: 1px solid #d5dbe3; padding: 4px 10px; }"
-                          "QToolButton { color: #2b3a4a; padding: 2px 6px; border-radius: 4px; }"
-                          "QToolButton:hover { background: #e3ecf7; }");
-}
+// The bar, band and status text of the archive windows.
+QString gridStyle() { return archivelayout::style("GridWindow"); }
 
 namespace {
 QToolButton* command(QWidget* window, QLabel* panInfo, const QString& name, const QString& icon,
@@ -49,27 +47,21 @@ GridWindow::GridWindow(QWidget* owner, const QString& name, GridWindowSettings s
     grdRecords->verticalHeader()->hide();
     grdRecords->grid()->setRowCount(designRows);
 
-    panInfo = new QLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."), this);
-    panInfo->setObjectName(QStringLiteral("panInfo"));
-    panInfo->setFrameShape(QFrame::StyledPanel);
-    panInfo->setMinimumHeight(26);
+    panInfo = archivelayout::statusPanel(QStringLiteral("Esportazione archivio in Microsoft Excel."));
     cmdEsporta = command(this, panInfo, QStringLiteral("cmdEsporta"), QStringLiteral(":/icons/esporta.svg"),
                          QStringLiteral("Esporta"), QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
     cmdGuida = command(this, panInfo, QStringLiteral("cmdGuida"), QStringLiteral(":/icons/guida.svg"),
                        QStringLiteral("Guida"), QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
     cmdEsci = command(this, panInfo, QStringLiteral("cmdEsci"), QStringLiteral(":/icons/esci.svg"),
                       QStringLiteral("Esci"), QStringLiteral("Esci da questo ambiente di lavoro."));
+    setHint(grdRecords, panInfo, QString());   // the grid counts as background
     clearHintOffControls(this, panInfo);
 
-    auto* commands = new QHBoxLayout;
-    commands->addWidget(cmdEsporta);
-    commands->addStretch();
-    commands->addWidget(cmdGuida);
-    commands->addWidget(cmdEsci);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(commands);
-    layout->addWidget(grdRecords, 1);
-    layout->addWidget(panInfo);
+    setStyleSheet(gridStyle());
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(10, 10, 10, 10);
+    body->addWidget(grdRecords, 1);
+    archivelayout::frame(this, archivelayout::commandBar({cmdEsporta}, {cmdGuida, cmdEsci}), body, panInfo);
     connect(cmdEsporta, &QToolButton::clicked, this, &GridWindow::cmdEsportaClick);
     connect(cmdGuida, &QToolButton::clicked, this, &GridWindow::cmdGuidaClick);
     connect(cmdEsci, &QToolButton::clicked, this, &GridWindow::cmdEsciClick);

@@ -33,8 +33,7 @@ bool SalvaImmagine(const QImage& picture, const QString& file) {
 }
 
 QString ScegliImmagine(QWidget* parent) {
-    return ui::openFileName(parent, u"Selezionare un file di immagine in formato Jpeg o Bitmap."_s,
-                            u"Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"_s);
+    return ui::openPictureName(parent, u"Selezionare un file di immagine in formato Jpeg o Bitmap."_s);
 }
 
 // The program's silhouette fitted into the frame on its own background colour; the background

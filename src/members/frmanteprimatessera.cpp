@@ -3,6 +3,7 @@
 #include "members/reptesserino.h"
 #include "platform/buttons.h"
 #include "platform/controls.h"
+#include "shell/look.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -17,13 +18,12 @@ TfrmAnteprimaTessera::TfrmAnteprimaTessera(QWidget* owner)
     illustration->setAlignment(Qt::AlignCenter);
     btnStampa = makeButton(this, QStringLiteral("btnStampa"), QStringLiteral("Mostra anteprima"));
     btnAnnulla = makeButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
-    lblAttendere = hiddenLabel(QStringLiteral("lblAttendere"));
-    lblAttendere->setText(QStringLiteral("Elaborazione in corso. Attendere..."));
-    lblAttendere->setStyleSheet(QStringLiteral("color: #b03a2e; font-weight: bold;"));
+    lblAttendere = waitLabel(this);
     lblAttendere->setAlignment(Qt::AlignCenter);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(18, 16, 18, 16);
+    setStyleSheet(dialogStyle());
+    QVBoxLayout* layout = bandedBody(this, QStringLiteral("Anteprima di stampa"),
+                                     QStringLiteral("Il tesserino corrente come sarà stampato"));
     layout->addWidget(illustration);
     layout->addWidget(lblAttendere);
     layout->addLayout(buttonRow({btnStampa, btnAnnulla}));

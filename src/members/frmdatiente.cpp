@@ -4,6 +4,7 @@
 #include "members/frmtessera.h"
 #include "platform/buttons.h"
 #include "platform/controls.h"
+#include "shell/look.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -39,8 +40,9 @@ TfrmDatiEnte::TfrmDatiEnte(QWidget* owner) : Form(owner, QStringLiteral("frmDati
     fields->addRow(QStringLiteral("Sottotitolo 1:"), txtSottotitolo01);
     fields->addRow(QStringLiteral("Sottotitolo 2:"), txtSottotitolo02);
     fields->addRow(QStringLiteral("Annotazioni:"), txtAnnotazioni);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(18, 16, 18, 16);
+    setStyleSheet(dialogStyle());
+    QVBoxLayout* layout = bandedBody(this, QStringLiteral("Dati della Quorvale o Associazione sportiva"),
+                                     QStringLiteral("Denominazione, recapiti e annotazioni stampati sulla tessera"));
     layout->setSpacing(14);
     layout->addWidget(note);
     layout->addLayout(fields);

@@ -144,6 +144,7 @@ TfrmImc::TfrmImc(QWidget* owner) : Form(owner, u"frmImc"_s) {
     }
 
     auto* fondo = new QHBoxLayout;
+    fondo->setSpacing(12);   // the window's layout has none, and the two buttons would touch
     fondo->addStretch(1);
     fondo->addWidget(btnChiudi);
     fondo->addWidget(btnAnnulla);

@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/inifile.h"
+#include "shell/look.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -46,6 +47,7 @@ void store(const QString& key, QLineEdit* margin) {
 QPushButton* button(QWidget* parent, const char* name, const QString& text, int width = 0) {
     QPushButton* b = makeButton(parent, QString::fromLatin1(name), text);
     if (width) b->setFixedWidth(width);
+    b->setProperty("compact", width > 0 && width < 60);
     return b;
 }
 
@@ -73,9 +75,7 @@ TfrmStampaTessera::TfrmStampaTessera(QWidget* owner)
     btnApplicaLeft = button(this, "btnApplicaLeft", QStringLiteral("Applica"));
     btnStampa = button(this, "btnStampa", QStringLiteral("Stampa"), 110);
     btnAnnulla = button(this, "btnAnnulla", QStringLiteral("Annulla"), 110);
-    lblAttendere = hiddenLabel(QStringLiteral("lblAttendere"));
-    lblAttendere->setText(QStringLiteral("Elaborazione in corso. Attendere..."));
-    lblAttendere->setStyleSheet(QStringLiteral("color: #b03a2e; font-weight: bold;"));
+    lblAttendere = waitLabel(this);
 
     auto* margins = new QGridLayout;
     margins->setHorizontalSpacing(8);
@@ -103,8 +103,9 @@ TfrmStampaTessera::TfrmStampaTessera(QWidget* owner)
     right->addWidget(lblAttendere);
     right->addStretch();
     top->addLayout(right);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(18, 16, 18, 16);
+    setStyleSheet(dialogStyle());
+    QVBoxLayout* layout = bandedBody(this, QStringLiteral("Stampa tessera"),
+                                     QStringLiteral("Margini della pagina e stampa del tesserino corrente"));
     layout->addLayout(top);
     layout->addLayout(buttonRow({btnStampa, btnAnnulla}));
 

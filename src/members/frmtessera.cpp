@@ -1,5 +1,6 @@
 #include "members/frmtessera.h"
 
+#include "common/archivelayout.h"
 #include "core/folder.h"
 #include "core/routines.h"
 #include "members/foto.h"
@@ -102,10 +103,7 @@ QLabel* note(const QString& text, QWidget* parent) {
 TfrmTessera::TfrmTessera(QWidget* owner) : Form(owner, QStringLiteral("frmTessera")) {
     setPlacement(Placement::Maximised);
     setWindowTitle(QStringLiteral(" Gestione Quorvale Pro 3.0 - Stampa Tessera"));
-    panInfo = new QLabel(QStringLiteral("Pronto per stampare una nuova tessera..."), this);
-    panInfo->setObjectName(QStringLiteral("panInfo"));
-    panInfo->setFrameShape(QFrame::StyledPanel);
-    panInfo->setMinimumHeight(26);
+    panInfo = archivelayout::statusPanel(QStringLiteral("Pronto per stampare una nuova tessera..."));
     buildCard();
     lblPosizione = hiddenLabel(QStringLiteral("lblPosizione"));
     imgBianco = hiddenLabel(QStringLiteral("imgBianco"));
@@ -115,10 +113,8 @@ TfrmTessera::TfrmTessera(QWidget* owner) : Form(owner, QStringLiteral("frmTesser
     setPicture(imgBlank, plainPicture({220, 210}));
     setPicture(imgPuntino, plainPicture({8, 8}));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(buildCommands());
-    layout->addLayout(buildCentre(), 1);
-    layout->addWidget(panInfo);
+    setStyleSheet(archivelayout::style("TfrmTessera"));
+    archivelayout::frame(this, buildCommands(), buildCentre(), panInfo);
     buildArchive();
     connectHandlers();
     setHints();
@@ -215,28 +211,19 @@ void TfrmTessera::buildCard() {
     imgLogo->setStyleSheet(QStringLiteral("QLabel { border: 1px dashed #b0b8c0; }"));
 }
 
-QWidget* TfrmTessera::buildCommands() {
-    auto* bar = new QWidget(this);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto command = [this, row](QToolButton*& b, const char* name, const char* icon, const char* caption) {
-        b = makeCommand(this, QString::fromLatin1(name), QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon)),
-                        QString::fromUtf8(caption));
-        row->addWidget(b);
+QFrame* TfrmTessera::buildCommands() {
+    using archivelayout::separator;
+    auto command = [](QToolButton*& b, const char* name, const char* icon, const char* caption) {
+        b = archivelayout::command(name, icon, caption);
+        return b;
     };
-    command(cmdNuovo, "cmdNuovo", "nuovo", "Nuova");
-    command(cmdTrova, "cmdTrova", "trova", "Trova");
-    command(cmdAnteprima, "cmdAnteprima", "anteprima", "Anteprima");
-    command(cmdStampa, "cmdStampa", "stampa", "Stampa");
-    row->addSpacing(24);
-    command(cmdPrimo, "cmdPrimo", "primo", "Prima");
-    command(cmdIndietro, "cmdIndietro", "indietro", "Indietro");
-    command(cmdAvanti, "cmdAvanti", "avanti", "Avanti");
-    command(cmdUltimo, "cmdUltimo", "ultimo", "Ultima");
-    row->addStretch();
-    command(imgGuida, "imgGuida", "guida", "Guida");
-    command(imgEsci, "imgEsci", "esci", "Esci");
-    return bar;
+    return archivelayout::commandBar(
+        {command(cmdNuovo, "cmdNuovo", "nuovo", "Nuova"), command(cmdTrova, "cmdTrova", "trova", "Trova"), separator(),
+         command(cmdAnteprima, "cmdAnteprima", "anteprima", "Anteprima"), command(cmdStampa, "cmdStampa", "stampa", "Stampa"),
+         separator(), command(cmdPrimo, "cmdPrimo", "primo", "Prima"),
+         command(cmdIndietro, "cmdIndietro", "indietro", "Indietro"), command(cmdAvanti, "cmdAvanti", "avanti", "Avanti"),
+         command(cmdUltimo, "cmdUltimo", "ultimo", "Ultima")},
+        {command(imgGuida, "imgGuida", "guida", "Guida"), command(imgEsci, "imgEsci", "esci", "Esci")});
 }
 
 QWidget* TfrmTessera::buildNotes() {
@@ -297,11 +284,11 @@ void TfrmTessera::setHints() {
         {titAnnotazioni, datiEnte},
         {imgGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
         {imgEsci, QStringLiteral("Esci da questa schermata di lavoro.")},
-        {this, QString()},
-        {panTessera, QString()},
         {imgFoto, QString()},
     };
     for (const auto& [control, hint] : hints) setHint(control, panInfo, hint);
+    // The card's shapes are background like the window's own; its texts are controls.
+    clearHintOffControls(this, panInfo);
 }
 
 // Card defaults: the placeholders of a card with no member; the organisation's texts and logo stay.

@@ -73,7 +73,7 @@ protected:
 
 private:
     void buildCard();
-    QWidget* buildCommands();
+    QFrame* buildCommands();
     QWidget* buildNotes();
     QLayout* buildCentre();
     void buildArchive();

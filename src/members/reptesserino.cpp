@@ -45,7 +45,7 @@ const QStringList& filledObjects() {
 }  // namespace
 
 report::Report TesserinoReport() {
-    report::Report rep(QStringLiteral("repTesserino"));
+    report::Report rep(QStringLiteral("Tessera Iscritto"));
     rep.paperMm = {210, 297};
     rep.orientation = report::Orientation::Portrait;
     rep.marginsMm = {0, 0, 0, 0};
@@ -54,11 +54,21 @@ report::Report TesserinoReport() {
     return rep;
 }
 
+namespace {
+// The silhouette tells the operator on screen that the member has no photo; the printed card
+// keeps the photo's place empty instead.
+QImage printedPicture(const QLabel* control) {
+    const QImage img = picture(control);
+    if (control == frmTessera->imgFoto && img == picture(frmTessera->imgBianco)) return {};
+    return img;
+}
+}  // namespace
+
 void CompilaTesserino(report::Report& rep) {
     for (const QString& name : filledObjects()) {
         auto* control = frmTessera->panTessera->findChild<QLabel*>(tesserinoPiece(name).screen);
         if (auto* pic = rep.findPicture(name))
-            pic->image = picture(control);
+            pic->image = printedPicture(control);
         else if (auto* memo = rep.findMemo(name))
             memo->text = Trim(control->text());
     }

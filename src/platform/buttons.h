@@ -12,3 +12,6 @@ class QWidget;
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text);
 // The buttons on the right, in order; `left` (if any) alone on the left.
 QHBoxLayout* buttonRow(std::initializer_list<QWidget*> right, QWidget* left = nullptr);
+// The look of push buttons: flat, rounded, wide enough for their captions; "cmdOK" stands out and
+// a button with the property compact=true (a "+" or "-") keeps the width it was given.
+QString buttonStyle();

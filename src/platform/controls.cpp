@@ -8,12 +8,14 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextCursor>
@@ -229,21 +231,42 @@ QWidget* makeHighlight(QWidget* field, const QString& name, std::function<void()
 void setHint(QWidget* control, QLabel* panInfo, const QString& hint) {
     control->setStatusTip(hint);
     onEvent(control, [panInfo, hint](QEvent* e) {
-        if (e->type() == QEvent::Enter)
-            panInfo->setText(hint);
-        else if (e->type() == QEvent::Leave)
-            panInfo->clear();
+        if (e->type() == QEvent::Enter) panInfo->setText(hint);
         return false;
     });
 }
+
+namespace {
+// The background of a window: the window itself, its plain panels and frames, group boxes, page
+// stacks, scroll areas and pictures without text. Edits, memos, buttons and captions are controls:
+// over them the last hint stays.
+bool isBackground(const QWidget* w, const QWidget* window) {
+    if (!w || w == window) return true;
+    if (auto* area = qobject_cast<const QAbstractScrollArea*>(w->parentWidget()); area && area->viewport() == w)
+        w = area;
+    if (qobject_cast<const QScrollArea*>(w)) return true;
+    const QMetaObject* type = w->metaObject();
+    if (type == &QWidget::staticMetaObject || type == &QFrame::staticMetaObject) return true;
+    if (qobject_cast<const QGroupBox*>(w) || qobject_cast<const QStackedWidget*>(w) ||
+        qobject_cast<const QTabWidget*>(w))
+        return true;
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text().isEmpty();
+    return false;
+}
+
+bool hasHint(const QWidget* w, const QWidget* window) {
+    for (; w && w != window; w = w->parentWidget())
+        if (!w->statusTip().isEmpty()) return true;
+    return false;
+}
+}  // namespace
 
 void clearHintOffControls(QWidget* window, QLabel* panInfo) {
     window->setMouseTracking(true);   // moves over children that ignore them reach the window
     onEvent(window, [window, panInfo](QEvent* e) {
         if (e->type() != QEvent::MouseMove) return false;
-        QWidget* w = window->childAt(static_cast<QMouseEvent*>(e)->position().toPoint());
-        while (w && w != window && w->statusTip().isEmpty()) w = w->parentWidget();
-        if (!w || w == window) panInfo->clear();
+        const QWidget* w = window->childAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        if (!hasHint(w, window) && isBackground(w, window)) panInfo->clear();
         return false;
     });
 }

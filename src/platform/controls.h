@@ -42,11 +42,13 @@ void attachHighlight(QWidget* field, QWidget* highlight, std::function<void()> a
 // A frame drawn around a field as its focus highlight, hidden at start; afterExit as above.
 QWidget* makeHighlight(QWidget* field, const QString& name, std::function<void()> afterExit = {});
 
-// The mouse over the control writes its description into the status text; leaving it empties it.
+// The mouse over the control writes its description into the status text, which keeps it until
+// the mouse reaches another control with a hint or the window's background. An empty hint makes
+// the control count as background (a grid, a chart, a decorative icon).
 void setHint(QWidget* control, QLabel* panInfo, const QString& hint);
 
-// Moving the mouse over the window's background, its panels or pictures empties the status text;
-// over a control with a hint the hint stays.
+// Moving the mouse over the window's background, its panels, shapes or pictures empties the status
+// text; over a control (an edit, a button, a caption) the last hint stays.
 void clearHintOffControls(QWidget* window, QLabel* panInfo);
 
 // Enter moves the focus from one control to the next.

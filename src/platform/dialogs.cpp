@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 
+#include "platform/buttons.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 
@@ -7,6 +8,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QIcon>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -36,27 +39,32 @@ QString title(Box kind) {
     case Box::Confirmation: return QStringLiteral("Conferma");
     case Box::Plain: break;
     }
-    return QApplication::applicationDisplayName();
+    return QStringLiteral("Gestione Quorvale Pro 3.0");
 }
 
-QMessageBox::Icon icon(Box kind) {
+// The program's own pictures, not the toolkit's; a plain message has none.
+QString iconFile(Box kind) {
     switch (kind) {
-    case Box::Warning: return QMessageBox::Warning;
-    case Box::Information: return QMessageBox::Information;
-    case Box::Error: return QMessageBox::Critical;
-    case Box::Confirmation: return QMessageBox::Question;
+    case Box::Warning: return QStringLiteral(":/icons/avviso.svg");
+    case Box::Information: return QStringLiteral(":/icons/info.svg");
+    case Box::Error: return QStringLiteral(":/icons/errore.svg");
+    case Box::Confirmation: return QStringLiteral(":/icons/domanda.svg");
     case Box::Plain: break;
     }
-    return QMessageBox::NoIcon;
+    return {};
 }
 
 QWidget* activeParent() { return QApplication::activeWindow(); }
 
 int runBox(Box kind, const QString& text, QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon(kind), title(kind), text, buttons, activeParent());
+    QMessageBox box(QMessageBox::NoIcon, title(kind), text, buttons, activeParent());
     box.setObjectName(QStringLiteral("msgBox"));
+    box.setStyleSheet(buttonStyle());
+    const QString file = iconFile(kind);
+    if (!file.isEmpty()) box.setIconPixmap(QIcon(file).pixmap(QSize(48, 48), box.devicePixelRatioF()));
     if (auto* b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("Sì"));
     if (auto* b = box.button(QMessageBox::Cancel)) b->setText(QStringLiteral("Annulla"));
+    for (QAbstractButton* b : box.buttons()) b->setIcon(QIcon());
     return box.exec();
 }
 }  // namespace
@@ -150,6 +158,26 @@ QString saveFileName(QWidget* parent, const QString& title, const QString& filte
     auto& st = state();
     if (st.script) return st.script->chooseFile ? st.script->chooseFile(title) : QString();
     return QFileDialog::getSaveFileName(parent, title, folder, filter);
+}
+
+namespace {
+QString& lastPictureFolder() {
+    static QString folder;
+    return folder;
+}
+}  // namespace
+
+QString pictureFolder() {
+    if (!lastPictureFolder().isEmpty()) return lastPictureFolder();
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
+QString openPictureName(QWidget* parent, const QString& title) {
+    const QString path = openFileName(parent, title, QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"),
+                                      pictureFolder());
+    if (!path.isEmpty()) lastPictureFolder() = QFileInfo(path).absolutePath();
+    return path;
 }
 
 QString nextPrintoutPath() {

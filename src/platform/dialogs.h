@@ -50,6 +50,10 @@ QString openFileName(QWidget* parent, const QString& title, const QString& filte
                      const QString& folder = {});
 QString saveFileName(QWidget* parent, const QString& title, const QString& filter = {},
                      const QString& folder = {});
+// A JPEG or bitmap picture (photos, logos): the dialog opens where the last picture came from,
+// at first in the operator's pictures folder (or home).
+QString openPictureName(QWidget* parent, const QString& title);
+QString pictureFolder();
 
 // Where a print or preview goes while a script is installed: a fresh PDF path, logged in printouts().
 QString nextPrintoutPath();

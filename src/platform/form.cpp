@@ -6,8 +6,43 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
+#include <algorithm>
 #include <memory>
 #include <utility>
+
+namespace {
+// Before a window manager has framed a window its frame is unknown: a title bar of this height
+// and thin borders are assumed, so that a window placed near the screen's edge keeps its title bar.
+const QMargins assumedFrame(2, 32, 2, 2);
+
+QMargins frameOf(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    const QMargins m = handle ? handle->frameMargins() : QMargins();
+    return m.isNull() ? assumedFrame : m;
+}
+
+// Room for the caption in the title bar: its text in a bold face, the window icon and borders.
+int captionWidth(const QWidget* window) {
+    QFont f = window->font();
+    f.setBold(true);
+    return QFontMetrics(f).horizontalAdvance(window->windowTitle()) + 96;
+}
+}  // namespace
+
+void keepOnScreen(QWidget* window) {
+    const QScreen* s = window->screen();
+    if (!s) return;
+    const QRect area = s->availableGeometry().marginsRemoved(frameOf(window));
+    QRect r = window->geometry();
+    if (r.width() > area.width() || r.height() > area.height()) {
+        r.setSize(r.size().boundedTo(area.size()).expandedTo(window->minimumSize()));
+        window->resize(r.size());
+    }
+    r.moveLeft(std::clamp(r.left(), area.left(), std::max(area.left(), area.right() - r.width() + 1)));
+    r.moveTop(std::clamp(r.top(), area.top(), std::max(area.top(), area.bottom() - r.height() + 1)));
+    window->move(r.topLeft());
+}
 
 Form::Form(QWidget* owner, const QString& name) : QDialog(owner) {
     setObjectName(name);
@@ -21,9 +56,9 @@ void Form::setPlacement(Placement p) {
         setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                        Qt::WindowCloseButtonHint);
     } else {
-        // A title and no border icons: these windows leave by their own buttons.
-        setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                       Qt::CustomizeWindowHint);
+        // A title and no border icons: these windows leave by their own buttons. The window manager
+        // offers no resizing and no maximising because the size is fixed when the window is shown.
+        setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     }
 }
 
@@ -35,13 +70,14 @@ QLabel* Form::hiddenLabel(const QString& name) {
 }
 
 // Without a window manager (a bare X server) maximising does nothing: fill the screen anyway.
-void Form::fillScreen() {
-    if (QScreen* s = screen()) setGeometry(s->availableGeometry());
+void fillScreen(QWidget* window) {
+    if (const QScreen* s = window->screen()) window->setGeometry(s->availableGeometry());
+    window->setWindowState(window->windowState() | Qt::WindowMaximized);
 }
 
 void Form::Show() {
     if (placement_ == Placement::Maximised) {
-        fillScreen();
+        fillScreen(this);
         showMaximized();
     } else {
         show();
@@ -53,24 +89,39 @@ void Form::Show() {
 void Form::Hide() { hide(); }
 
 int Form::ShowModal() {
-    if (placement_ == Placement::Maximised) {
-        fillScreen();
-        setWindowState(windowState() | Qt::WindowMaximized);
-    }
+    if (placement_ == Placement::Maximised) fillScreen(this);
     return ui::showModal(*this);
 }
 
 void Form::Close() { close(); }
 
+// A fixed-border window keeps the size its contents asked for when it was first shown (or the
+// size it was given), wide enough for its whole caption.
+void Form::fixSize() {
+    if (minimumSize() == maximumSize() && minimumWidth() >= captionWidth(this)) return;
+    setFixedSize(size().expandedTo(QSize(captionWidth(this), 0)));
+}
+
+void centreOnScreen(QWidget* window) {
+    if (const QScreen* s = window->screen()) window->move(s->availableGeometry().center() - window->rect().center());
+    keepOnScreen(window);
+}
+
+void Form::place() {
+    if (placement_ == Placement::CentredOnScreen || !parentWidget()) {
+        centreOnScreen(this);
+        return;
+    }
+    QWidget* owner = parentWidget()->window();
+    move(owner->geometry().center() - rect().center());
+    keepOnScreen(this);
+}
+
 void Form::showEvent(QShowEvent* e) {
     if (!placed_ && placement_ != Placement::Maximised) {
         placed_ = true;
-        if (placement_ == Placement::CentredOnScreen || !parentWidget()) {
-            if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
-        } else {
-            QWidget* owner = parentWidget()->window();
-            move(owner->geometry().center() - rect().center());
-        }
+        fixSize();
+        place();
     }
     QDialog::showEvent(e);
     if (!e->spontaneous()) FormShow();

@@ -6,6 +6,15 @@
 
 class QLabel;
 
+// Moves (and, when it is larger, shrinks) a top-level window so that it lies wholly inside the
+// available geometry of its screen, title bar included.
+void keepOnScreen(QWidget* window);
+// Centres a top-level window on its screen, wholly inside it.
+void centreOnScreen(QWidget* window);
+// Opens a top-level window maximised, laid over the screen's available area also where no window
+// manager maximises it.
+void fillScreen(QWidget* window);
+
 class Form : public QDialog {
     Q_OBJECT
 public:
@@ -38,7 +47,8 @@ protected:
     void reject() override;
 
 private:
-    void fillScreen();
+    void fixSize();
+    void place();
 
     Placement placement_ = Placement::CentredOnScreen;
     bool placed_ = false;

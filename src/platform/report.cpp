@@ -2,6 +2,7 @@
 
 #include "core/routines.h"
 #include "platform/dialogs.h"
+#include "platform/form.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -491,13 +492,15 @@ public:
         setObjectName(QStringLiteral("previewWindow"));
         setWindowTitle(QStringLiteral("Anteprima di stampa - ") + report.name);
         setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-        resize(980, 760);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
         layout->addWidget(makeToolBar());
         layout->addWidget(makePages(), 1);
         setZoomPercent(100);
+        // The whole screen, title bar included: a window manager may centre a dialog on its owner
+        // wherever that pushes it, and a page at 100 % is taller than many screens.
+        fillScreen(this);
     }
 
     void setZoomPercent(int percent) {

@@ -138,7 +138,7 @@ void TfrmAllegaCartella::txtFileChange(int r) {
 // (or the operator keeps the copy already there); a failed copy leaves the old name.
 void TfrmAllegaCartella::btnSfogliaClick(int r) {
     const QString source = ui::openFileName(this, QStringLiteral("Selezionare il file da allegare:"),
-                                            QStringLiteral("Tutti i file (*.*)"));
+                                            QStringLiteral("Tutti i file (*)"));
     if (source.isEmpty()) return;
     const QString name = QFileInfo(source).fileName();
     if (!isAttachmentName(name)) {

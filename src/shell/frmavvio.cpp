@@ -1,6 +1,8 @@
 #include "shell/frmavvio.h"
 
+#include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/link.h"
 #include "platform/shell.h"
 #include "shell/frmguida.h"
 #include "shell/frminfo.h"
@@ -11,10 +13,11 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TfrmAvvio* frmAvvio = nullptr;
 
@@ -65,6 +68,56 @@ Form* windowOf(TfrmAvvio::Module m) {
     return getter ? getter() : nullptr;
 }
 
+// The grey of every disabled tile: its caption and the square of its picture.
+const QColor disabledGrey(0xa9, 0xb3, 0xc0);
+
+// A tile's picture as a disabled tile shows it: the coloured square turns the one grey of disabled
+// tiles whatever its hue, while the white pictogram and the shading over the square stay.
+QPixmap greyTile(const QIcon& icon, QSize size) {
+    QImage img = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+    if (img.isNull()) return {};
+    const QColor square = img.pixelColor(img.width() / 2, img.height() / 16);
+    const double floor = std::min({square.red(), square.green(), square.blue()});
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            const double m = std::min({c.red(), c.green(), c.blue()});
+            QColor out;
+            if (m >= floor && floor < 255) {
+                const double white = (m - floor) / (255 - floor);
+                auto mix = [white](int g) { return qRound(g + (255 - g) * white); };
+                out.setRgb(mix(disabledGrey.red()), mix(disabledGrey.green()), mix(disabledGrey.blue()));
+            } else {
+                const double shade = floor > 0 ? m / floor : 1;
+                out.setRgb(qRound(disabledGrey.red() * shade), qRound(disabledGrey.green() * shade),
+                           qRound(disabledGrey.blue() * shade));
+            }
+            out.setAlpha(c.alpha());
+            img.setPixelColor(x, y, out);
+        }
+    }
+    return QPixmap::fromImage(img);
+}
+
+QIcon tileIcon(const QString& file, QSize size) {
+    QIcon icon(file);
+    icon.addPixmap(greyTile(icon, size), QIcon::Disabled);
+    return icon;
+}
+
+// The whole tile opens its module: a click anywhere on it, or Enter or Space while it has the focus.
+void makeTileCommand(QFrame* tile, std::function<void()> open) {
+    tile->setFocusPolicy(Qt::StrongFocus);
+    onMouseClick(tile, [] {}, [] {}, open);
+    onEvent(tile, [open](QEvent* e) {
+        if (e->type() != QEvent::KeyPress) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (!isEnterPress(e) && k->key() != Qt::Key_Space) return false;
+        if (!k->isAutoRepeat()) open();
+        return true;
+    });
+}
+
 QString menuStyle() {
     return QStringLiteral(
         "TfrmAvvio { background: #eef2f8; }"
@@ -76,9 +129,10 @@ QString menuStyle() {
         "QToolButton[menuIcon=\"true\"]:hover { background: #eaf1fd; }"
         "QToolButton[menuIcon=\"true\"]:pressed { background: #d6e4fb; }"
         "QToolButton[menuIcon=\"true\"]:disabled { color: #a9b3c0; }"
-        "QFrame[tile=\"true\"] { background: white; border: 1px solid #dbe2ec; border-radius: 14px; }"
-        "QFrame[tile=\"true\"]:hover { border: 2px solid #2f6fde; }"
-        "QFrame[tile=\"true\"]:disabled { background: #f4f6f9; border: 1px solid #e3e8ef; }"
+        "QFrame[tile=\"true\"] { background: white; border: 2px solid #dbe2ec; border-radius: 14px; }"
+        "QFrame[tile=\"true\"]:hover { border-color: #2f6fde; background: #f7faff; }"
+        "QFrame[tile=\"true\"]:focus { border: 3px solid #2f6fde; background: #eaf1fd; }"
+        "QFrame[tile=\"true\"]:disabled { background: #f4f6f9; border-color: #e3e8ef; }"
         "QFrame[tile=\"true\"] QToolButton { border: none; background: transparent; }"
         "QToolButton[caption=\"true\"] { color: #1b2a41; font-size: 17px; font-weight: 600; }"
         "QToolButton[caption=\"true\"]:disabled { color: #a9b3c0; }"
@@ -157,26 +211,29 @@ QWidget* TfrmAvvio::tileCard(const Tile& tile) {
     card->setObjectName(QStringLiteral("tile") + QLatin1String(tile.name));
     card->setProperty("tile", true);
     card->setAttribute(Qt::WA_Hover);
-    card->setMinimumSize(190, 170);
+    card->setMinimumSize(190, 150);
     card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(10, 16, 10, 12);
-    column->setSpacing(10);
+    column->setContentsMargins(10, 12, 10, 10);
+    column->setSpacing(8);
     auto* img = new QToolButton(card);
     img->setObjectName(QStringLiteral("img") + QLatin1String(tile.name));
-    img->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(tile.icon)));
-    img->setIconSize(QSize(104, 104));
+    const QSize iconSize(96, 96);
+    img->setIcon(tileIcon(QStringLiteral(":/icons/%1.svg").arg(tile.icon), iconSize));
+    img->setIconSize(iconSize);
     img->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* btn = new QToolButton(card);
     btn->setObjectName(QStringLiteral("btn") + QLatin1String(tile.name));
     btn->setProperty("caption", true);
     btn->setText(tile.caption);
     btn->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The picture and the caption run the tile's command; the mouse reaches the tile through them.
     for (QToolButton* b : {img, btn}) {
-        b->setCursor(Qt::PointingHandCursor);
         b->setFocusPolicy(Qt::NoFocus);
+        b->setAttribute(Qt::WA_TransparentForMouseEvents);
         connect(b, &QToolButton::clicked, this, tile.click);
     }
+    makeTileCommand(card, [this, click = tile.click] { (this->*click)(); });
     column->addStretch(1);
     column->addWidget(img);
     column->addWidget(btn);

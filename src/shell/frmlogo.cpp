@@ -122,8 +122,7 @@ void TfrmLogo::FormShow() {
 
 void TfrmLogo::btnSfogliaClick() {
     const QString path =
-        ui::openFileName(this, QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap."),
-                         QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
+        ui::openPictureName(this, QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap."));
     if (path.isEmpty()) return;
     QImage chosen;
     setLogo(chosen.load(path) ? chosen : defaultLogo(), true);

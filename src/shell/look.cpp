@@ -5,6 +5,7 @@
 #include "platform/buttons.h"
 #include "platform/link.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -57,6 +58,17 @@ QVBoxLayout* bandedBody(QWidget* window, const QString& title, const QString& su
     return body;
 }
 
+QLabel* waitLabel(QWidget* parent) {
+    auto* l = new QLabel(QStringLiteral("Elaborazione in corso. Attendere..."), parent);
+    l->setObjectName(QStringLiteral("lblAttendere"));
+    l->setStyleSheet(QStringLiteral("color: #b03a2e; font-weight: bold;"));
+    QSizePolicy keep = l->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    l->setSizePolicy(keep);
+    l->hide();
+    return l;
+}
+
 QString dialogStyle() {
     return QStringLiteral(
         "QDialog { background: #f6f8fb; }"
@@ -65,13 +77,8 @@ QString dialogStyle() {
         "QLabel#bandSubtitle { color: #5b6b7f; font-size: 12px; }"
         "QLabel { color: #2b3a4e; }"
         "QLineEdit { padding: 6px 8px; border: 1px solid #c3cdd9; border-radius: 4px; background: white;"
-        " font-size: 14px; }"
-        "QPushButton { min-width: 84px; padding: 6px 14px; border: 1px solid #c3cdd9; border-radius: 4px;"
-        " background: white; color: #1b2a41; }"
-        "QPushButton:hover { background: #eaf1fd; border-color: #2f6fde; }"
-        "QPushButton:disabled { color: #9aa5b4; background: #eef1f5; border-color: #d8dee6; }"
-        "QPushButton#cmdOK:enabled { background: #2f6fde; color: white; border-color: #2a62c6; }"
-        "QPushButton#cmdOK:enabled:hover { background: #2a62c6; }");
+        " font-size: 14px; }") +
+           buttonStyle();
 }
 
 AboutParts aboutBox(QWidget* window, const QString& heading, const QStringList& lines, const QString& linkText,

@@ -3,6 +3,7 @@
 // and the style of the small dialogs.
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 #include "common/archivelayout.h"   // accentLine
 
@@ -17,6 +18,19 @@ QLabel* picture(QWidget* parent, const QString& name, const QString& icon, int s
 QWidget* dialogBand(QWidget* parent, const QString& title, const QString& subtitle);
 // The band of a dialog over its whole width, and under it the body; returns the body's layout.
 QVBoxLayout* bandedBody(QWidget* window, const QString& title, const QString& subtitle);
+// The hidden "Elaborazione in corso. Attendere..." of a print or preview dialog. Its room is kept
+// while it is hidden, so that showing it on a press moves nothing under the pointer.
+QLabel* waitLabel(QWidget* parent);
+// The hidden "Elaborazione in corso. Attendere..." of a print or preview dialog. Its room is kept
+// while it is hidden, so that showing it on a press moves nothing under the pointer.
+QLabel* waitLabel(QWidget* parent);
+// The command bar of the archive, card and export windows: a white band of command icons (a
+// nullptr between them draws a separator), `right` at its right end, and the accent line under it.
+QWidget* commandBar(QWidget* window, std::initializer_list<QWidget*> left, std::initializer_list<QWidget*> right);
+// Makes a label the status text at the foot of such a window.
+void statusText(QLabel* panInfo);
+// The look those windows share: background, command bar, icons, status text and edits.
+QString archiveStyle();
 // The style sheet of the small dialogs of the shell (buttons, edits, the band).
 QString dialogStyle();
 

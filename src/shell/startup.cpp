@@ -6,7 +6,9 @@
 #include "shell/password.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 #include <cstdio>
 
 namespace {
@@ -26,12 +28,26 @@ int firstAccessPassword() {
 }
 }  // namespace
 
+namespace {
+// The toolkit's own dialogs and menus (print dialog, file dialogs, the edits' context menu)
+// speak Italian like the program's windows.
+void loadItalianTranslations() {
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qt"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+}  // namespace
+
+// No display name: Qt would append it to every caption, and each window's caption is its own.
 void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("Quorvale"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorvale"));
     QApplication::setOrganizationName(QStringLiteral("Quorvale"));
     // Dates read and written as dd/mm/yyyy and numbers with the decimal comma, in every window.
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    loadItalianTranslations();
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -405,7 +405,7 @@ TEST_F(IscrittiTest, HintsGoToTheStatusText) {
     EXPECT_EQ(w()->panInfo->text(), u"Importa una data dal calendario."_s);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(w()->impDataFineAll, &leave);
-    EXPECT_EQ(w()->panInfo->text(), QString());
+    EXPECT_EQ(w()->panInfo->text(), u"Importa una data dal calendario."_s);
 
     // Over a command the hint stays; over the background of a panel the status text empties.
     auto moveTo = [this](QWidget* over, QPoint at) {
@@ -419,10 +419,10 @@ TEST_F(IscrittiTest, HintsGoToTheStatusText) {
     EXPECT_EQ(w()->panInfo->text(), u"Salva la scheda corrente in archivio."_s);
     moveTo(w()->panAnagrafica, QPoint(w()->panAnagrafica->width() / 2, w()->panAnagrafica->height() - 5));
     EXPECT_EQ(w()->panInfo->text(), QString());
-    // The same through the window system, over a caption of the panel.
+    // Over a caption of the panel, a control without a hint, the last hint stays.
     QApplication::sendEvent(w()->cmdSalva, &enter);
-    QTest::mouseMove(w()->titAnagrafica, QPoint(5, 5));
-    EXPECT_EQ(w()->panInfo->text(), QString());
+    moveTo(w()->titAnagrafica, QPoint(5, 5));
+    EXPECT_EQ(w()->panInfo->text(), u"Salva la scheda corrente in archivio."_s);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -210,19 +211,32 @@ TEST_F(StampaTesseraTest, ThePreviewShowsThePlaceholdersWithoutMargins) {
     frmTessera->cmdNuovo->click();
     report::PreparedPage page;
     QStringList modals;
+    QString previewTitle;
     script.onModal = [&](QDialog& d) {
         modals << d.objectName();
         if (auto* dlg = qobject_cast<TfrmAnteprimaTessera*>(&d)) {
             EXPECT_EQ(dlg->windowTitle(), " Anteprima di stampa");
-            dlg->btnStampa->click();
+            // One click: pressed and released where the pointer stays, at the button's centre.
+            QPushButton* b = dlg->btnStampa;
+            const QPoint at = b->mapTo(dlg, b->rect().center());
+            QTest::mousePress(b, Qt::LeftButton, {}, b->rect().center());
+            EXPECT_TRUE(dlg->lblAttendere->isVisible());
+            QTest::mouseRelease(b, Qt::LeftButton, {}, b->mapFrom(dlg, at));
             EXPECT_FALSE(dlg->isVisible());
-            page = dlg->repTesserino.pages().front();
+            if (!dlg->repTesserino.pages().empty()) page = dlg->repTesserino.pages().front();
+        } else {
+            previewTitle = d.windowTitle();
         }
     };
     ui::installScript(script);
     frmTessera->cmdAnteprima->click();
     ASSERT_EQ(modals.size(), 2);
     EXPECT_EQ(modals[0], "frmAnteprimaTessera");
+    EXPECT_EQ(previewTitle, "Anteprima di stampa - Tessera Iscritto");
+    // Without a photo the card keeps the photo's place empty: the silhouette is for the screen.
+    auto* foto = static_cast<const report::Picture*>(object(page, "imgFoto"));
+    ASSERT_NE(foto, nullptr);
+    EXPECT_TRUE(foto->image.isNull());
     ASSERT_EQ(ui::printouts().size(), 1);
     EXPECT_EQ(page.text("txtTesserato")->text, "Cognome e nome Iscritto");
     EXPECT_EQ(page.text("txtCarica")->text, QString::fromUtf8("Attività o disciplina"));

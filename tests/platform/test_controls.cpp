@@ -5,9 +5,13 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -173,7 +177,47 @@ TEST(FocusAndHints, HighlightFollowsTheFocusAndHintsFollowTheMouse) {
     QApplication::sendEvent(f.ok, &enter);
     EXPECT_EQ(f.panInfo->text(), "Salva la scheda.");
     QApplication::sendEvent(f.ok, &leave);
-    EXPECT_EQ(f.panInfo->text(), "");
+    EXPECT_EQ(f.panInfo->text(), "Salva la scheda.");   // leaving a command keeps its hint
+}
+
+// Over a control without a hint (an edit, a memo, a caption) the last hint stays; the window's
+// background, a panel, a shape or a picture empties it.
+TEST(FocusAndHints, OnlyTheBackgroundEmptiesTheStatusText) {
+    QWidget window;
+    window.resize(400, 300);
+    auto* panel = new QFrame(&window);
+    panel->setGeometry(0, 0, 400, 200);
+    auto* edit = new QLineEdit(panel);
+    edit->setGeometry(10, 10, 100, 24);
+    auto* memo = new QPlainTextEdit(panel);
+    memo->setGeometry(10, 40, 100, 60);
+    auto* caption = new QLabel("Cognome e nome:", panel);
+    caption->setGeometry(10, 110, 120, 20);
+    auto* photo = new QLabel(panel);
+    photo->setGeometry(200, 10, 80, 80);
+    auto* command = new QPushButton("Salva", &window);
+    command->setGeometry(10, 250, 80, 30);
+    auto* panInfo = new QLabel(&window);
+    setHint(command, panInfo, "Salva la scheda.");
+    clearHintOffControls(&window, panInfo);
+    activate(&window);
+
+    auto moveTo = [&window](QWidget* over, QPoint at) {
+        const QPointF p = over->mapTo(&window, at);
+        QMouseEvent move(QEvent::MouseMove, p, window.mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &move);
+    };
+    const std::vector<std::pair<QWidget*, bool>> overs = {
+        {edit, true}, {memo->viewport(), true}, {caption, true}, {command, true},
+        {photo, false}, {panel, false}, {&window, false},
+    };
+    for (const auto& [over, keeps] : overs) {
+        SCOPED_TRACE(over->metaObject()->className());
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(command, &enter);
+        moveTo(over, over == panel ? QPoint(300, 150) : over == &window ? QPoint(300, 260) : QPoint(2, 2));
+        EXPECT_EQ(panInfo->text(), keeps ? "Salva la scheda." : "");
+    }
 }
 
 TEST(StringGridTest, CellsRowsAndSorting) {
@@ -238,4 +282,22 @@ TEST(LinkTest, OnlyAReleaseOverTheLinkOrItsIconRunsTheAction) {
     QTest::mouseClick(icon, Qt::LeftButton);
     QTest::mouseClick(link, Qt::RightButton);
     EXPECT_EQ(opened, 1);
+}
+
+// Photo and logo pickers open in an existing folder of the operator's at first, then where the
+// last picture came from; a cancelled dialog changes nothing.
+using PicturePickerTest = ProgramTest;
+
+TEST_F(PicturePickerTest, StartsWhereTheLastPictureCameFrom) {
+    ASSERT_TRUE(QDir(ui::pictureFolder()).exists());
+    EXPECT_TRUE(ui::pictureFolder().startsWith(QDir::homePath()));
+    const QString chosen = path("foto/rossi.jpg");
+    script.chooseFile = [chosen](const QString&) { return chosen; };
+    ui::installScript(script);
+    EXPECT_EQ(ui::openPictureName(nullptr, "Selezionare un file di immagine in formato Jpeg o Bitmap."), chosen);
+    EXPECT_EQ(ui::pictureFolder(), QFileInfo(chosen).absolutePath());
+    script.chooseFile = nullptr;
+    ui::installScript(script);
+    EXPECT_EQ(ui::openPictureName(nullptr, "Selezionare il logo della Ditta in formato Jpeg o Bitmap."), "");
+    EXPECT_EQ(ui::pictureFolder(), QFileInfo(chosen).absolutePath());
 }

@@ -2,6 +2,7 @@
 #include "testsupport.h"
 
 #include <QComboBox>
+#include <QScreen>
 #include <QDialog>
 #include <QFile>
 #include <QFontInfo>
@@ -178,6 +179,10 @@ TEST_F(ReportOutput, PreviewIsAModalWindowAtFullSizeThatCanPrint) {
             return;
         }
         EXPECT_EQ(d.objectName(), "previewWindow");
+        // Maximised over the screen's available area, whatever its size: never off the screen.
+        EXPECT_TRUE(d.windowState() & Qt::WindowMaximized);
+        const QSize screen = d.screen()->availableGeometry().size();
+        EXPECT_EQ(d.size().boundedTo(screen), d.size());
         auto* zoom = d.findChild<QComboBox*>("cboZoom");
         ASSERT_NE(zoom, nullptr);
         EXPECT_EQ(zoom->currentData().toInt(), 100);

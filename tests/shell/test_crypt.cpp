@@ -29,9 +29,9 @@ TEST(Crypt, RoundTripForEveryCodeUpTo255) {
 }
 
 TEST(Crypt, DecryptAcceptsLowerCaseAndIgnoresATrailingOddDigit) {
-    const QString hex = Encrypt(QStringLiteral("PALESTRA"));
-    EXPECT_EQ(Decrypt(hex.toLower()), QStringLiteral("PALESTRA"));
-    EXPECT_EQ(Decrypt(hex + u'7'), QStringLiteral("PALESTRA"));
+    const QString hex = Encrypt(QStringLiteral("ROSSI MARIO"));
+    EXPECT_EQ(Decrypt(hex.toLower()), QStringLiteral("ROSSI MARIO"));
+    EXPECT_EQ(Decrypt(hex + u'7'), QStringLiteral("ROSSI MARIO"));
     EXPECT_EQ(Decrypt(QStringLiteral("B")), QString());
 }
 

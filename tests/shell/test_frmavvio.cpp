@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QToolButton>
 
@@ -192,4 +193,50 @@ TEST_F(MenuTest, TheInformationLinkWritesToTheContactAddress) {
                                "?subject=Software Gestione Quorvale Pro 3.0&body=Salve, desidererei avere le seguenti "
                                "informazioni sul software in oggetto:\"",
                            webLink()}));
+}
+
+// The whole tile is the click target, through the window system as a pointer would click it:
+// near its corner, away from its picture and caption.
+TEST_F(MenuTest, ATileOpensWhenClickedNearItsCorner) {
+    startWindows();
+    showMenu();
+    QWidget* tile = tilePart("img", "Iscritti")->parentWidget();
+    const QPoint corner = tile->mapTo(frmAvvio, QPoint(10, tile->height() - 10));
+    ASSERT_EQ(frmAvvio->childAt(corner), tile);
+    QTest::mouseClick(frmAvvio->windowHandle(), Qt::LeftButton, {}, corner);
+    EXPECT_TRUE(frmIscritti->isVisible());
+    EXPECT_FALSE(frmAvvio->isVisible());
+}
+
+TEST_F(MenuTest, AFocusedTileOpensOnEnterOrSpace) {
+    startWindows();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        frmIscritti->Hide();
+        showMenu();
+        QWidget* tile = tilePart("img", "Iscritti")->parentWidget();
+        EXPECT_EQ(tile->focusPolicy(), Qt::StrongFocus);
+        tile->setFocus();
+        QTest::keyClick(tile, key);
+        EXPECT_TRUE(frmIscritti->isVisible()) << key;
+        EXPECT_FALSE(frmAvvio->isVisible()) << key;
+    }
+}
+
+// Whatever a module's colour, its disabled tile shows the same grey square.
+TEST_F(MenuTest, DisabledTilesShareOneGrey) {
+    startWindows();
+    std::vector<ModuleInBuild> leftOut;
+    for (int m = 0; m < TfrmAvvio::ModuleCount; ++m) leftOut.emplace_back(TfrmAvvio::Module(m), nullptr);
+    showMenu();
+    QSet<QRgb> squares;
+    for (const char* name : {"Scadenze", "Abbonamenti", "Corsi", "Allenamenti"}) {
+        QToolButton* img = tilePart("img", name);
+        ASSERT_FALSE(img->isEnabled()) << name;
+        const QImage disabled = img->icon().pixmap(img->iconSize(), QIcon::Disabled).toImage();
+        const QImage normal = img->icon().pixmap(img->iconSize()).toImage();
+        const QPoint square(disabled.width() / 2, disabled.height() / 16);
+        squares << disabled.pixel(square);
+        EXPECT_NE(normal.pixel(square), disabled.pixel(square)) << name;
+    }
+    EXPECT_EQ(squares.size(), 1);
 }

@@ -68,6 +68,25 @@ TEST_F(DatePickerTest, AKnownKeyWritesTheChosenDateIntoItsFieldOnly) {
     EXPECT_EQ(w.txtData->text(), "31/12/2024");
 }
 
+TEST_F(DatePickerTest, EnterInTheCalendarImportsLikeImporta) {
+    DateWindow w;
+    script.onModal = [](QDialog& d) {
+        auto& dlg = static_cast<TfrmCalendario&>(d);
+        dlg.calAppuntamenti->setSelectedDate(QDate(2025, 3, 5));
+        QWidget* days = dlg.calAppuntamenti->findChild<QWidget*>("qt_calendar_calendarview");
+        ASSERT_NE(days, nullptr);
+        days->setFocus();
+        QTest::keyClick(days, Qt::Key_Right);
+        QTest::keyClick(days, Qt::Key_Return);
+        EXPECT_FALSE(dlg.isVisible());
+    };
+    ui::installScript(script);
+    TfrmCalendario dlg;
+    dlg.lblMemory->setText("prova_data");
+    dlg.ShowModal();
+    EXPECT_EQ(w.txtData->text(), "06/03/2025");
+}
+
 TEST_F(DatePickerTest, AnUnknownKeyWritesNothingAndKeepsThePickerOpen) {
     DateWindow w;
     for (const char* key : {"", "Prova_data", "prova_data ", "sconosciuta"}) {

@@ -1,16 +1,40 @@
-#include "shell/frmavvio.h"
-#include "shell/frmcambiapassword.h"
-#include "shell/frminfo.h"
-#include "shell/frmpassword.h"
 #include "app/windows.h"
+#include "courses/frmcarta.h"
+#include "courses/frmdarinnovare.h"
+#include "courses/frmiban.h"
+#include "members/frmimc.h"
+#include "members/frmsospesi.h"
+#include "members/frmanteprimatessera.h"
+#include "members/frmdatiente.h"
+#include "members/frmstampatessera.h"
+#include "shell/frmallegacartella.h"
+#include "shell/frmavvio.h"
+#include "shell/frmcalendario.h"
+#include "shell/frmcambiapassword.h"
+#include "shell/frmcodfisc.h"
+#include "shell/frminfo.h"
+#include "shell/frmlogo.h"
+#include "shell/frmnumerazione.h"
+#include "shell/frmpartitaiva.h"
+#include "shell/frmpassword.h"
+#include "shell/frmsplash.h"
 #include "testsupport.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 using StartupTest = ProgramTest;
+
+// The toolkit's own dialogs and menus speak Italian: the print dialog, the file dialogs and the
+// context menu of the edits.
+TEST(Startup, TheToolkitTextsAreItalian) {
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), "Stampa");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Cerca in:");
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), "Ann&ulla");
+}
 
 TEST_F(StartupTest, OnlyTheLoginWindowIsShown) {
     startWindows();
@@ -73,6 +97,69 @@ TEST_F(StartupTest, OnlyMaximisedWindowsHaveBorderIcons) {
         EXPECT_FALSE(w->windowFlags() & Qt::WindowSystemMenuHint);
     }
     EXPECT_TRUE(frmAvvio->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+namespace {
+// Each fixed-border window: the resident ones through their instance, the dialogs as a fresh one.
+struct FixedWindow {
+    const char* name;
+    std::function<Form*(std::unique_ptr<Form>& own)> open;
+};
+
+template <class T>
+FixedWindow dialog(const char* name) {
+    return {name, [](std::unique_ptr<Form>& own) {
+                own = std::make_unique<T>(frmAvvio);
+                return own.get();
+            }};
+}
+
+int boldWidth(const QWidget* w, const QString& text) {
+    QFont f = w->font();
+    f.setBold(true);
+    return QFontMetrics(f).horizontalAdvance(text);
+}
+}  // namespace
+
+// Fixed-border windows keep the size they open with: no maximise button and equal minimum and
+// maximum sizes, which is what a window manager honours; their whole caption fits their width.
+TEST_F(StartupTest, FixedBorderWindowsCannotBeResizedOrMaximised) {
+    startWindows();
+    const std::vector<FixedWindow> windows = {
+        {"frmPassword", [](std::unique_ptr<Form>&) -> Form* { return frmPassword; }},
+        {"frmCambiaPassword", [](std::unique_ptr<Form>&) -> Form* { return frmCambiaPassword; }},
+        dialog<TfrmCalendario>("frmCalendario"),
+        dialog<TfrmCodFisc>("frmCodFisc"),
+        dialog<TfrmPartitaIva>("frmPartitaIva"),
+        dialog<TfrmAllegaCartella>("frmAllegaCartella"),
+        dialog<TfrmNumerazione>("frmNumerazione"),
+        dialog<TfrmLogo>("frmLogo"),
+        dialog<TfrmDatiEnte>("frmDatiEnte"),
+        dialog<TfrmStampaTessera>("frmStampaTessera"),
+        dialog<TfrmAnteprimaTessera>("frmAnteprimaTessera"),
+        dialog<TfrmInfo>("frmInfo"),
+        dialog<TfrmSplash>("frmSplash"),
+        dialog<TfrmImc>("frmImc"),
+        dialog<TfrmSospesi>("frmSospesi"),
+        dialog<TfrmIban>("frmIban"),
+        dialog<TfrmCarta>("frmCarta"),
+        dialog<TfrmDaRinnovare>("frmDaRinnovare"),
+    };
+    for (const FixedWindow& fw : windows) {
+        SCOPED_TRACE(fw.name);
+        std::unique_ptr<Form> own;
+        Form* w = fw.open(own);
+        ASSERT_EQ(w->objectName(), fw.name);
+        w->Show();
+        const QSize opened = w->size();
+        EXPECT_EQ(w->minimumSize(), opened);
+        EXPECT_EQ(w->maximumSize(), opened);
+        EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_GE(w->width(), boldWidth(w, w->windowTitle()));
+        w->resize(opened + QSize(300, 200));
+        EXPECT_EQ(w->size(), opened);
+        w->Hide();
+    }
 }
 
 // Start-up shows the login window before anything else is built; the rest follows its first paint,
