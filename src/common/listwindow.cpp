@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -19,6 +20,19 @@ QString IncolonnaTesto(const QString& text, int n) {
 namespace {
 // Sorted lists compare a..z as their capitals and every other character by its code.
 QString sortKey(const QString& line) { return UpperCase(line); }
+
+// Every line is one text line high and as wide as the list scrolls sideways: the list asks once,
+// so the lines carry no size of their own (a large list fills faster).
+class LineDelegate : public QStyledItemDelegate {
+public:
+    LineDelegate(int width, QObject* parent) : QStyledItemDelegate(parent), width_(width) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+        return QSize(width_, option.fontMetrics.height() + 4);
+    }
+
+private:
+    int width_;
+};
 }  // namespace
 
 namespace {
@@ -120,6 +134,7 @@ ListWindow::ListWindow(QWidget* owner, const QString& name, ListWindowSettings s
     lstRecords->setObjectName(QStringLiteral("lstRecords"));
     lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
     lstRecords->setUniformItemSizes(true);
+    lstRecords->setItemDelegate(new LineDelegate(settings_.itemWidth, lstRecords));
     report::registerReportFonts();
     QFont font(QStringLiteral("Courier New"));
     font.setPointSize(settings_.fontSize);
@@ -190,12 +205,10 @@ void ListWindow::endFill() {
     if (settings_.sorted)
         std::stable_sort(pending_.begin(), pending_.end(),
                          [](const Pending& a, const Pending& b) { return a.key < b.key; });
-    const int height = lstRecords->fontMetrics().height() + 4;
     lstRecords->setUpdatesEnabled(false);
     for (const Pending& p : pending_) {
         auto* item = new QListWidgetItem(p.line);
         item->setData(Qt::UserRole, p.record);
-        item->setSizeHint(QSize(settings_.itemWidth, height));
         lstRecords->addItem(item);
     }
     lstRecords->setUpdatesEnabled(true);

@@ -176,14 +176,14 @@ std::shared_ptr<const Index> Cache::indexOf(const Layout& layout, const QString&
     return index;
 }
 
-std::vector<SearchHit> find(const Index& index, const std::vector<SearchFilter>& filters) {
+std::vector<SearchHit> find(const Index& index, const std::vector<GivenFilter>& filters) {
     std::vector<std::pair<int, QByteArray>> needles;
-    for (const SearchFilter& f : filters) {
-        if (f.field < 0 || f.field >= index.fieldCount()) throw std::out_of_range("no such searched field");
+    for (const GivenFilter& f : filters) {
+        if (f.filter < 0 || f.filter >= index.fieldCount()) throw std::out_of_range("no such searched field");
         if (Trim(f.text).isEmpty()) continue;
         std::optional<QByteArray> needle = needleOf(f.text);
         if (!needle) return {};
-        needles.emplace_back(f.field, std::move(*needle));
+        needles.emplace_back(f.filter, std::move(*needle));
     }
     std::vector<qint64> entries;
     if (needles.empty()) {

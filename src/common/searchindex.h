@@ -4,7 +4,8 @@
 // scans a few folded bytes per record instead of reading whole records again, and the index is
 // rebuilt only when the file's size or modification time changed.
 //
-// How a search window declares its fields (one static table per window class):
+// How a search window declares its fields (one static table per window class, field i being the
+// field that filter i of its filter table searches):
 //
 //     const SearchFields<TIscrittoRec>& campiRicerca() {
 //         static const SearchFields<TIscrittoRec> fields(
@@ -14,11 +15,11 @@
 //         return fields;
 //     }
 //
-// and how it searches (the field number is the field's place in the table):
+// and its scan (SearchWindow::scanFields lists every hit):
 //
-//     for (const SearchHit& hit : campiRicerca().find(IscrittiFile(), {{0, txtTesserato->text()},
-//                                                                      {2, txtNumTessera->text()}}))
-//         addLine(hit.line, hit.record);
+//     void TfrmTrovaAnagrafica::scan(const std::vector<GivenFilter>& given) {
+//         scanFields(campiRicerca(), IscrittiFile(), given);
+//     }
 //
 // A field is a ShortStr or ZStr member (read straight from the record's bytes) or, for a text
 // that is composed, a function of the record. A filter matches when its text, blanks included,
@@ -39,8 +40,10 @@ struct SearchHit {
     QString line;
 };
 
-struct SearchFilter {
-    int field;
+// A filter that was given: the searched field it tests (its place in the window's filter table)
+// and its text.
+struct GivenFilter {
+    int filter;
     QString text;
 };
 
@@ -77,7 +80,7 @@ private:
 };
 
 // The listed records of the index found by every non-blank filter, in file order.
-std::vector<SearchHit> find(const Index& index, const std::vector<SearchFilter>& filters);
+std::vector<SearchHit> find(const Index& index, const std::vector<GivenFilter>& filters);
 
 // A byte of Windows-1252 text with its letter case folded, as every search compares it.
 unsigned char foldByte(unsigned char c);
@@ -123,7 +126,7 @@ public:
     SearchFields& operator=(const SearchFields&) = delete;
 
     // The listed records of the file found by every non-blank filter, in file order.
-    std::vector<SearchHit> find(const QString& path, const std::vector<SearchFilter>& filters) const {
+    std::vector<SearchHit> find(const QString& path, const std::vector<GivenFilter>& filters) const {
         std::shared_ptr<const searchindex::Index> index;
         {
             std::lock_guard lock(mutex_);

@@ -15,11 +15,6 @@
 
 QString FoldCase(const QString& s) { return s.toCaseFolded(); }
 
-bool holdsEvery(const std::vector<GivenFilter>& given, const std::function<QString(int filter)>& field) {
-    for (const GivenFilter& g : given)
-        if (!FoldCase(field(g.filter)).contains(g.text)) return false;
-    return true;
-}
 
 namespace {
 QLabel* label(QWidget* parent, const QString& text, const QString& name = {}, bool instruction = false) {

@@ -5,9 +5,8 @@
 // record it came from, so a double click loads exactly that record.
 #include "common/archive.h"
 #include "common/listwindow.h"
+#include "common/searchindex.h"
 
-#include <QSize>
-#include <functional>
 #include <vector>
 
 class QLabel;
@@ -31,16 +30,8 @@ struct SearchWindowSettings {
     std::vector<SearchFilter> filters;   // in the order the Enter chain and the search follow
 };
 
-// A filter that was given: its position in the filter table and its case-folded text, blanks kept.
-struct GivenFilter {
-    int filter;
-    QString text;
-};
-
 // Case folded as every search compares: "È" finds "è".
 QString FoldCase(const QString& s);
-// True when each given filter occurs in its field (fields in the order of the filter table).
-bool holdsEvery(const std::vector<GivenFilter>& given, const std::function<QString(int filter)>& field);
 
 class SearchWindow : public ListWindow {
     Q_OBJECT
@@ -65,9 +56,15 @@ protected:
     void FormShow() override;
     void FormClose() override;
 
-    // Adds a line (addLine) for every record that passes the given filters; throws FileError
-    // when the archive cannot be read.
+    // Adds a line (addLine) for every record that passes the given filters (each given filter
+    // with its case-folded text, blanks kept); throws FileError when the archive cannot be read.
     virtual void scan(const std::vector<GivenFilter>& given) = 0;
+    // The scan of a window that declares its searched fields (filter i searching field i): the
+    // searched-fields index of the file answers, and every hit becomes a line.
+    template <class Rec>
+    void scanFields(const SearchFields<Rec>& fields, const QString& path, const std::vector<GivenFilter>& given) {
+        for (const SearchHit& hit : fields.find(path, given)) addLine(hit.line, hit.record);
+    }
 
     QVBoxLayout* outerLayout;   // the window's layout: a window may put a band above the panels
 

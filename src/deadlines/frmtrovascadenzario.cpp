@@ -12,13 +12,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 // The fields the filters search, in the order of the filter table.
-QString (*const searchedFields[])(const TScadenzaRec&) = {
-    [](const TScadenzaRec& r) { return r.Data.text(); },         [](const TScadenzaRec& r) { return r.Ora.text(); },
-    [](const TScadenzaRec& r) { return r.Pagatore.text(); },     [](const TScadenzaRec& r) { return r.CodFisc.text(); },
-    [](const TScadenzaRec& r) { return r.NumTessera.text(); },   [](const TScadenzaRec& r) { return r.Carica.text(); },
-    [](const TScadenzaRec& r) { return r.Contatto.text(); },     [](const TScadenzaRec& r) { return r.Beneficiario.text(); },
-    [](const TScadenzaRec& r) { return r.Dettagli.text(); },     [](const TScadenzaRec& r) { return r.Note.text(); },
-};
+const SearchFields<TScadenzaRec>& campiRicerca() {
+    static const SearchFields<TScadenzaRec> fields(
+        {&TScadenzaRec::Data, &TScadenzaRec::Ora, &TScadenzaRec::Pagatore, &TScadenzaRec::CodFisc,
+         &TScadenzaRec::NumTessera, &TScadenzaRec::Carica, &TScadenzaRec::Contatto, &TScadenzaRec::Beneficiario,
+         &TScadenzaRec::Dettagli, &TScadenzaRec::Note},
+        LineaScadenza);
+    return fields;
+}
 
 SearchWindowSettings searchSettings() {
     SearchWindowSettings s;
@@ -54,9 +55,7 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* owner)
 }
 
 void TfrmTrovaScadenzario::scan(const std::vector<GivenFilter>& given) {
-    forEachRecord<TScadenzaRec>(archivio(), [&](const TScadenzaRec& r, qint64 index) {
-        if (holdsEvery(given, [&r](int f) { return searchedFields[f](r); })) addLine(LineaScadenza(r), index);
-    });
+    scanFields(campiRicerca(), archivio(), given);
 }
 
 void TfrmTrovaScadenzario::lstRecordsDblClick() {

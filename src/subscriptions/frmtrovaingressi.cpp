@@ -12,14 +12,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 // The fields the filters search, in the order of the filter table.
-QString (*const searchedFields[])(const TIngressoRec&) = {
-    [](const TIngressoRec& r) { return r.DataRit.text(); },    [](const TIngressoRec& r) { return r.MeseRit.text(); },
-    [](const TIngressoRec& r) { return r.OraRit.text(); },     [](const TIngressoRec& r) { return r.Attivita.text(); },
-    [](const TIngressoRec& r) { return r.Attrezzature.text(); },
-    [](const TIngressoRec& r) { return r.Incaricato.text(); },
-    [](const TIngressoRec& r) { return r.Tesserato.text(); },  [](const TIngressoRec& r) { return r.CodFisc.text(); },
-    [](const TIngressoRec& r) { return r.NumTessera.text(); }, [](const TIngressoRec& r) { return r.Note.text(); },
-};
+const SearchFields<TIngressoRec>& campiRicerca() {
+    static const SearchFields<TIngressoRec> fields(
+        {&TIngressoRec::DataRit, &TIngressoRec::MeseRit, &TIngressoRec::OraRit, &TIngressoRec::Attivita,
+         &TIngressoRec::Attrezzature, &TIngressoRec::Incaricato, &TIngressoRec::Tesserato, &TIngressoRec::CodFisc,
+         &TIngressoRec::NumTessera, &TIngressoRec::Note},
+        LineaIngresso);
+    return fields;
+}
 
 SearchWindowSettings searchSettings() {
     SearchWindowSettings s;
@@ -55,9 +55,7 @@ TfrmTrovaIngressi::TfrmTrovaIngressi(QWidget* owner)
 }
 
 void TfrmTrovaIngressi::scan(const std::vector<GivenFilter>& given) {
-    forEachRecord<TIngressoRec>(archivio(), [&](const TIngressoRec& r, qint64 index) {
-        if (holdsEvery(given, [&r](int f) { return searchedFields[f](r); })) addLine(LineaIngresso(r), index);
-    });
+    scanFields(campiRicerca(), archivio(), given);
 }
 
 void TfrmTrovaIngressi::lstRecordsDblClick() {

@@ -51,7 +51,7 @@ protected:
         utimbuf t{st.st_atime, st.st_mtime - secondsAgo};
         ASSERT_EQ(::utime(QFile::encodeName(file()).constData(), &t), 0);
     }
-    std::vector<qint64> found(const std::vector<SearchFilter>& filters) {
+    std::vector<qint64> found(const std::vector<GivenFilter>& filters) {
         std::vector<qint64> n;
         for (const SearchHit& h : campi().find(file(), filters)) n.push_back(h.record);
         return n;
@@ -68,7 +68,7 @@ TEST_F(SearchIndexTest, FindsTheListedRecordsWhereEveryNonBlankFilterIsFound) {
              rec(QStringLiteral("Verdi ab"), QStringLiteral("cd")),              // 5
              rec(QStringLiteral("Œuvre Ÿves"), QString())});                     // 6
     struct Case {
-        std::vector<SearchFilter> filters;
+        std::vector<GivenFilter> filters;
         std::vector<qint64> records;
     } cases[] = {
         {{{0, QStringLiteral("ross")}}, {0, 1}},
@@ -88,7 +88,7 @@ TEST_F(SearchIndexTest, FindsTheListedRecordsWhereEveryNonBlankFilterIsFound) {
     };
     for (const Case& c : cases) {
         QStringList texts;
-        for (const SearchFilter& f : c.filters) texts << QString::number(f.field) + u':' + f.text;
+        for (const GivenFilter& f : c.filters) texts << QString::number(f.filter) + u':' + f.text;
         EXPECT_EQ(found(c.filters), c.records) << texts.join(u',').toStdString();
     }
     const std::vector<SearchHit> hits = campi().find(file(), {{0, QStringLiteral("bianchi")}});
