@@ -12,14 +12,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 using R = TAbbonamentoRec;
-// The fields the filters search, in the order of the filter table.
-QString (*const searchedFields[])(const R&) = {
-    [](const R& r) { return r.DataRit.text(); },    [](const R& r) { return r.DataRic.text(); },
-    [](const R& r) { return r.NumRic.text(); },     [](const R& r) { return r.Data.text(); },
-    [](const R& r) { return r.Descrizione.text(); }, [](const R& r) { return r.Tutore.text(); },
-    [](const R& r) { return r.Tesserato.text(); },  [](const R& r) { return r.CodFisc.text(); },
-    [](const R& r) { return r.NumTessera.text(); }, [](const R& r) { return r.Ricevuta.text(); },
-};
+const SearchFields<R>& campiRicerca() {
+    static const SearchFields<R> fields({&R::DataRit, &R::DataRic, &R::NumRic, &R::Data, &R::Descrizione, &R::Tutore,
+                                         &R::Tesserato, &R::CodFisc, &R::NumTessera, &R::Ricevuta},
+                                        LineaAbbonamento);
+    return fields;
+}
 
 SearchWindowSettings searchSettings() {
     SearchWindowSettings s;
@@ -61,9 +59,7 @@ TfrmTrovaAbbonamenti::TfrmTrovaAbbonamenti(QWidget* owner)
 }
 
 void TfrmTrovaAbbonamenti::scan(const std::vector<GivenFilter>& given) {
-    forEachRecord<TAbbonamentoRec>(archivio(), [&](const TAbbonamentoRec& r, qint64 index) {
-        if (holdsEvery(given, [&r](int f) { return searchedFields[f](r); })) addLine(LineaAbbonamento(r), index);
-    });
+    scanFields(campiRicerca(), archivio(), given);
 }
 
 void TfrmTrovaAbbonamenti::lstRecordsDblClick() {
