@@ -4,6 +4,9 @@
 #include "deadlines/frmscadenzario.h"
 #include "members/frmiscritti.h"
 #include "members/frmtessera.h"
+#include "receipts/frmmenuricevute.h"
+#include "receipts/frmricevute.h"
+#include "receipts/frmstatistiche.h"
 #include "sales/frmpreventivi.h"
 #include "shell/frmavvio.h"
 #include "shell/frmcambiapassword.h"
@@ -40,6 +43,9 @@ std::vector<Entry> creationOrder() {
         window(frmIscritti),
         window(frmTessera),
         window(frmScadenzario),
+        window(frmMenuRicevute),
+        window(frmRicevute),
+        window(frmStatistiche),
         window(frmPreventivi),
         window(frmMenuAbbonamenti),
         window(frmAbbonamenti),
@@ -59,7 +65,7 @@ void registerModules() {
         [] { return static_cast<Form*>(frmMenuAbbonamenti); },
         [] { return static_cast<Form*>(frmMenuIngressi); },
         nullptr,   // Preventivi: frmMenuPreventivi
-        nullptr,   // Ricevute: frmMenuRicevute
+        [] { return static_cast<Form*>(frmMenuRicevute); },
         nullptr,   // Corsi: frmMenuCorsi
         [] { return static_cast<Form*>(frmIstruttori); },
         nullptr,   // Allenamenti: frmMenuAllenamenti

@@ -40,3 +40,14 @@ std::function<QString(const QString& data)> DataInesistente(const QString& secon
         return QStringLiteral("Attenzione: la data ") + data + QStringLiteral(" non esiste.") + ACapo() + secondaRiga;
     };
 }
+
+MeseAnno MeseAnnoDi(const QString& data) {
+    if (const std::optional<QDate> d = LeggiData(data))
+        return {d->month(), QStringLiteral("%1").arg(d->year(), 4, 10, QLatin1Char('0'))};
+    const QString t = Trim(data) + QString(10, u' ');
+    const QString mese = Trim(SottoStringa(t, 4, 2));
+    MeseAnno r{0, Trim(SottoStringa(t, 7, 4))};
+    for (int m = 1; m <= 12; ++m)
+        if (mese == QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'))) r.mese = m;
+    return r;
+}

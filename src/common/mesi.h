@@ -36,3 +36,12 @@ SaveCheck ControlloDataComposta(const DataDaComporre& d, std::function<QString(c
                                 ui::Box kind = ui::Box::Plain);
 // "Attenzione: la data <data> non esiste." + paragraph break + the window's own second line.
 std::function<QString(const QString& data)> DataInesistente(const QString& secondaRiga);
+
+// The month and the year a date text counts in: by the program's date rule when the text reads as
+// a date (so "1/3/2024" and "01/03/24" count in March), else by the places of "dd/mm/yyyy", the
+// month in characters 4 and 5 and the year in 7 to 10 (so "15/13/2024" still counts in its year).
+struct MeseAnno {
+    int mese = 0;   // 1..12; 0 when the text gives no month of the year
+    QString anno;   // as the text gives it; empty when it gives none
+};
+MeseAnno MeseAnnoDi(const QString& data);

@@ -121,7 +121,8 @@ protected:
     void FormShow() override;
     void FormClose() override;
 
-    // A command of the kind's own, placed in the command bar right after `after`.
+    // A command of the kind's own, placed in the command bar right after `after`, with the kind's hint of
+    // that name.
     QToolButton* addCommand(const QString& name, const QString& icon, const QString& caption, QToolButton* after);
     // A command whose window is not part of the program yet stays disabled until it is wired.
     void wire(QToolButton* command, std::function<void()> handler);

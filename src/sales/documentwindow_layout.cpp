@@ -104,6 +104,8 @@ QToolButton* DocumentWindow::addCommand(const QString& name, const QString& svg,
                                         QToolButton* after) {
     QToolButton* c = makeCommand(nullptr, name, u":/icons/%1.svg"_s.arg(svg), text);
     barra_->insertWidget(barra_->indexOf(after) + 1, c);
+    for (const auto& [nome, hint] : kind_.hints)
+        if (nome == name) setHint(c, panInfo, hint);
     return c;
 }
 

@@ -18,6 +18,23 @@ TEST(Mesi, NameAndNumberBothWays) {
     for (int m = 1; m <= 12; ++m) EXPECT_EQ(NumeroMese(NomeMese(m)), m);
 }
 
+// The month and year a document's date counts in: the date rule first, the fixed places after.
+TEST(Mesi, MonthAndYearOfADateText) {
+    ui::fixClock(QDateTime(QDate(2026, 6, 1), QTime(9, 0)));
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"15/03/2024", 3, "2024"},  {"  15/03/2024 ", 3, "2024"}, {"1/3/2024", 3, "2024"},
+        {"01/03/23", 3, "2023"},    {"31/12/2023", 12, "2023"},   {"15/13/2024", 0, "2024"},
+        {"31/02/2024", 2, "2024"},  {"", 0, ""},                  {"marzo 2024", 0, "2024"},
+        {"15/03", 3, "2026"},       {"15-03-2024", 3, "2024"},
+    };
+    for (const auto& [text, mese, anno] : cases) {
+        const MeseAnno p = MeseAnnoDi(QString::fromUtf8(text));
+        EXPECT_EQ(p.mese, mese) << text;
+        EXPECT_EQ(p.anno, QString::fromUtf8(anno)) << text;
+    }
+    ui::unfixClock();
+}
+
 TEST(Mesi, DateComposedFromDayMonthNameAndYear) {
     EXPECT_EQ(DataComposta("05", "Marzo", "2024"), "05/03/2024");
     EXPECT_EQ(DataComposta(" 31 ", "aprile", " 2024"), "31/04/2024");

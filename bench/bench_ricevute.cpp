@@ -1,0 +1,85 @@
+// The receipts of a year of 20,000 receipts: the income chart's "Apri" (read, the date rule of each
+// receipt, twelve sums, drawing) beside a plain sequential read of the same file.
+#include "core/folder.h"
+#include "core/recordfile.h"
+#include "platform/dialogs.h"
+#include "receipts/frmstatistiche.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace {
+constexpr int receipts = 20000;
+
+const QString& archive() {
+    static QTemporaryDir dir;
+    static QString path = [] {
+        setProgramFolder(dir.path());
+        const QString file = yearlyFile(QStringLiteral("2024"), estensioneRicevute);
+        RecordFile<TDocumentoRec> f(file);
+        TDocumentoRec r{};
+        r.Ditta.setText(QStringLiteral("Palestra Quorvale"));
+        r.Cliente.setText(QStringLiteral("Rossi Mario"));
+        r.CodFiscCliente.setText(QStringLiteral("RSSMRA80A01H501U"));
+        r.Desc01.setText(QStringLiteral("Abbonamento mensile sala pesi"));
+        r.Prezzo01.setText(QStringLiteral("45,50"));
+        r.TotCorrispettivi.setText(QStringLiteral("45,50"));
+        r.Acconti.setText(QStringLiteral("0,00"));
+        r.Tassa.setText(QStringLiteral("2,00"));
+        r.Totale.setText(QStringLiteral("47,50"));
+        r.Saldata.setText(FlagSi());
+        for (int i = 0; i < receipts; ++i) {
+            r.NumRic.setText(QStringLiteral("%1/2024").arg(i + 1));
+            r.Data.setText(QDate(2024, 1, 1).addDays(i % 366).toString(QStringLiteral("dd/MM/yyyy")));
+            f.append(r);
+        }
+        f.close();
+        return file;
+    }();
+    return path;
+}
+
+void PlainRead(benchmark::State& state) {
+    const QByteArray path = archive().toLocal8Bit();
+    for (auto _ : state) {
+        FILE* f = std::fopen(path.constData(), "rb");
+        TDocumentoRec r;
+        long sum = 0;
+        while (std::fread(&r, sizeof r, 1, f) == 1) sum += r.Data.len + r.TotCorrispettivi.len;
+        std::fclose(f);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * receipts);
+}
+
+void IncomeChartOpening(benchmark::State& state) {
+    archive();
+    ui::installScript({});
+    TfrmStatistiche window;
+    window.show();
+    for (auto _ : state) {
+        window.txtAnno->setText(QStringLiteral("2024"));
+        window.btnApri->click();
+    }
+    double total = 0;
+    for (const chart::Point& p : window.ChartStats->points()) total += p.value;
+    if (total < receipts * 45.5 - 12 || total > receipts * 45.5 + 12) state.SkipWithError("the chart lost receipts");
+    state.SetItemsProcessed(state.iterations() * receipts);
+}
+}  // namespace
+
+BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(IncomeChartOpening)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include "sales/documentwindow.h"
+
+// The receipts of one year: the document window over the yearly ".ric" file, whose flag marks a
+// paid receipt. The year menu writes the year into lblAnno, which the summaries read.
+class TfrmRicevute : public DocumentWindow {
+    Q_OBJECT
+public:
+    explicit TfrmRicevute(QWidget* owner = nullptr);
+
+    QLabel* lblAnno;
+    QToolButton *cmdImporta, *cmdRiepMensile, *cmdRiepTrimestrale, *cmdRiepAnnuale;
+};
+
+extern TfrmRicevute* frmRicevute;
