@@ -8,9 +8,9 @@
 #include "courses/istruttorepick.h"
 #include "courses/istruttorerec.h"
 
-#include <QApplication>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 
 namespace {
 constexpr int records = 20000;

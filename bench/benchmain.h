@@ -15,8 +15,8 @@ inline int runBenchmarks(int argc, char** argv) {
     return 0;
 }
 
-// The yardstick of the archive benchmarks: the file read record by record with fread, touching one
-// field of each so the read cannot be left out.
+// The yardstick of the record benchmarks: every whole record of the file read in order with fread,
+// one field's length byte summed so that the reading cannot be left out.
 template <class Rec, class Field>
 void plainRead(benchmark::State& state, const QByteArray& path, Field Rec::*field) {
     for (auto _ : state) {
