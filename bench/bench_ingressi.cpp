@@ -1,16 +1,22 @@
-// A year of 100,000 entries: the entry search with every filter blank (list filled and sorted), each
-// beside a plain sequential read of the same file with fread.
+// A year of 100,000 entries: the entry search with every filter blank (list filled and sorted), the
+// yearly entries grid and the entries chart's "Apri", each beside a plain sequential read of the
+// same file with fread.
 #include "benchmain.h"
 #include "common/mesi.h"
 #include "core/folder.h"
 #include "core/recordfile.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "subscriptions/frmingressi.h"
+#include "subscriptions/frmriepannualeing.h"
+#include "subscriptions/frmstatingressi.h"
 #include "subscriptions/frmtrovaingressi.h"
 
 #include <QDate>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -72,6 +78,32 @@ void EntrySearchAllBlank(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * entries);
 }
 
+void YearlyEntriesGrid(benchmark::State& state) {
+    archive();
+    int rows = 0;
+    for (auto _ : state) {
+        TfrmRiepAnnualeIng grid(frmIngressi);
+        grid.CaricaGriglia();
+        rows = grid.grdRecords->rowCount();
+    }
+    if (rows != entries) state.SkipWithError("the grid does not show every entry");
+    state.SetItemsProcessed(state.iterations() * entries);
+}
+
+void EntriesChartOpening(benchmark::State& state) {
+    archive();
+    TfrmStatIngressi window;
+    window.show();
+    for (auto _ : state) {
+        window.txtAnno->setText(QStringLiteral("2024"));
+        window.btnApri->click();
+    }
+    double total = 0;
+    for (const chart::Point& p : window.ChartStats->points()) total += p.value;
+    if (total != entries) state.SkipWithError("the chart does not count every entry");
+    state.SetItemsProcessed(state.iterations() * entries);
+}
+
 void PlainRead(benchmark::State& state) {
     plainRead(state, QFile::encodeName(archive()), &TIngressoRec::DataRit);
     state.SetItemsProcessed(state.iterations() * entries);
@@ -79,6 +111,8 @@ void PlainRead(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(EntrySearchAllBlank)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(YearlyEntriesGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(EntriesChartOpening)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

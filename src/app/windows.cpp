@@ -15,6 +15,8 @@
 #include "subscriptions/frmingressi.h"
 #include "subscriptions/frmmenuabbonamenti.h"
 #include "subscriptions/frmmenuingressi.h"
+#include "subscriptions/frmstatabbonamenti.h"
+#include "subscriptions/frmstatingressi.h"
 
 #include <functional>
 #include <vector>
@@ -49,8 +51,10 @@ std::vector<Entry> creationOrder() {
         window(frmPreventivi),
         window(frmMenuAbbonamenti),
         window(frmAbbonamenti),
+        window(frmStatAbbonamenti),
         window(frmMenuIngressi),
         window(frmIngressi),
+        window(frmStatIngressi),
         window(frmIstruttori),
     };
 }

@@ -17,6 +17,10 @@
 #include "shell/frmguida.h"
 #include "shell/frmnumerazione.h"
 #include "subscriptions/frmanteprimaabbonamento.h"
+#include "subscriptions/frmexpabbonamenti.h"
+#include "subscriptions/frmriepannualeabb.h"
+#include "subscriptions/frmriepgiornalieroabb.h"
+#include "subscriptions/frmriepmensileabb.h"
 #include "subscriptions/frminseriscisca.h"
 #include "subscriptions/frmstampavisita.h"
 #include "subscriptions/frmtrovaabbonamenti.h"
@@ -161,8 +165,10 @@ void TfrmAbbonamenti::collegaComandi() {
     on(cmdTrova, &TfrmAbbonamenti::cmdTrovaClick);
     on(cmdStampa, &TfrmAbbonamenti::cmdStampaClick);
     on(cmdAnteprima, &TfrmAbbonamenti::cmdAnteprimaClick);
-    // Their windows come with the grids of the subscriptions.
-    for (QWidget* w : {cmdRiepGiornaliero, cmdRiepMensile, cmdRiepAnnuale, cmdEsporta}) w->setEnabled(false);
+    on(cmdRiepGiornaliero, &TfrmAbbonamenti::cmdRiepGiornalieroClick);
+    on(cmdRiepMensile, &TfrmAbbonamenti::cmdRiepMensileClick);
+    on(cmdRiepAnnuale, &TfrmAbbonamenti::cmdRiepAnnualeClick);
+    on(cmdEsporta, &TfrmAbbonamenti::cmdEsportaClick);
 }
 
 void TfrmAbbonamenti::impostaSuggerimenti() {
@@ -211,6 +217,11 @@ void TfrmAbbonamenti::cmdAnteprimaClick() {
     TfrmAnteprimaAbbonamento dlg(this);
     dlg.ShowModal();
 }
+
+void TfrmAbbonamenti::cmdRiepGiornalieroClick() { ApriGriglia<TfrmRiepGiornalieroAbb>(this, lblAnnoRit); }
+void TfrmAbbonamenti::cmdRiepMensileClick() { ApriGriglia<TfrmRiepMensileAbb>(this, lblAnnoRit); }
+void TfrmAbbonamenti::cmdRiepAnnualeClick() { ApriGriglia<TfrmRiepAnnualeAbb>(this, lblAnnoRit); }
+void TfrmAbbonamenti::cmdEsportaClick() { ApriGriglia<TfrmExpAbbonamenti>(this, lblAnnoRit); }
 
 // Every visit starts on an empty new card of the year the menu chose.
 void TfrmAbbonamenti::FormShow() { PulisciScheda(); }

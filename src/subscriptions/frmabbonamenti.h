@@ -58,6 +58,10 @@ public:
     void cmdTrovaClick();
     void cmdStampaClick();
     void cmdAnteprimaClick();
+    void cmdRiepGiornalieroClick();
+    void cmdRiepMensileClick();
+    void cmdRiepAnnualeClick();
+    void cmdEsportaClick();
     void cmdEmailClick();
     void cmdNumerazioneClick();
     void cmdGuidaClick();
