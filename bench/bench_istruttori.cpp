@@ -1,13 +1,15 @@
-// The list of contracts due on 20,000 instructors, as the window builds it (read, select, line,
-// sorted list) and as a bare scan, beside a plain sequential read of the same file.
+// On 20,000 instructors: the picker's "Cerca" (all filters blank, and one surname filter) and the list
+// of contracts due, as the windows build them, beside a plain sequential read of the same file.
 #include "benchmain.h"
 #include "core/clock.h"
 #include "core/folder.h"
 #include "core/recordfile.h"
 #include "courses/frmdarinnovare.h"
+#include "courses/frmtrovaistruttori.h"
 #include "courses/istruttorepick.h"
 #include "courses/istruttorerec.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -64,8 +66,20 @@ void ContractsWindow(benchmark::State& state) {
         dlg.hide();
     }
 }
+
+// "Cerca" of the instructor picker: all filters blank (every instructor listed) and one surname filter.
+void PickerSearch(benchmark::State& state) {
+    benchFile();
+    TfrmTrovaIstruttori dlg;
+    if (state.range(0) == 1) dlg.txtCognome->setText(QStringLiteral("cognome1"));
+    for (auto _ : state) {
+        dlg.btnCercaClick();
+        benchmark::DoNotOptimize(dlg.lstRecords->count());
+    }
+}
 }  // namespace
 
+BENCHMARK(PickerSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainSequentialRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(ContractsScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(ContractsWindow)->Unit(benchmark::kMillisecond);

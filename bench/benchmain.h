@@ -16,14 +16,14 @@ inline int runBenchmarks(int argc, char** argv) {
 }
 
 // The yardstick of the record benchmarks: every whole record of the file read in order with fread,
-// one field's length byte summed so that the reading cannot be left out.
+// one field's first byte summed so that the reading cannot be left out.
 template <class Rec, class Field>
 void plainRead(benchmark::State& state, const QByteArray& path, Field Rec::*field) {
     for (auto _ : state) {
         FILE* f = std::fopen(path.constData(), "rb");
         Rec r;
         long sum = 0;
-        while (std::fread(&r, sizeof r, 1, f) == 1) sum += (r.*field).len;
+        while (std::fread(&r, sizeof r, 1, f) == 1) sum += reinterpret_cast<const unsigned char*>(&(r.*field))[0];
         std::fclose(f);
         benchmark::DoNotOptimize(sum);
     }

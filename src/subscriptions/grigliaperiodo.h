@@ -20,7 +20,7 @@ struct GrigliaPeriodo {
 
 // A column whose export header is its grid header; the export keeps the grid's width unless given.
 template <class Rec>
-GridColumn<Rec> Colonna(const char* name, const char* header, std::function<QString(const Rec&)> cell, int width,
+GridColumn<Rec> Colonna(const char* name, const char* header, GridCell<Rec> cell, int width,
                         bool editable = false, int exportWidth = 0) {
     const QString h = QString::fromUtf8(header);
     return {QLatin1String(name), h, width, std::move(cell), editable, h, exportWidth ? exportWidth : width};
