@@ -10,7 +10,9 @@
 #include "receipts/frmmenuricevute.h"
 #include "receipts/frmricevute.h"
 #include "receipts/frmstatistiche.h"
+#include "sales/frmmenupreventivi.h"
 #include "sales/frmpreventivi.h"
+#include "sales/frmservizi.h"
 #include "shell/frmavvio.h"
 #include "shell/frmcambiapassword.h"
 #include "shell/frmpassword.h"
@@ -51,7 +53,9 @@ std::vector<Entry> creationOrder() {
         window(frmMenuRicevute),
         window(frmRicevute),
         window(frmStatistiche),
+        window(frmMenuPreventivi),
         window(frmPreventivi),
+        window(frmServizi),
         window(frmMenuAbbonamenti),
         window(frmAbbonamenti),
         window(frmStatAbbonamenti),
@@ -74,7 +78,7 @@ void registerModules() {
         [] { return static_cast<Form*>(frmScadenzario); },
         [] { return static_cast<Form*>(frmMenuAbbonamenti); },
         [] { return static_cast<Form*>(frmMenuIngressi); },
-        nullptr,   // Preventivi: frmMenuPreventivi
+        [] { return static_cast<Form*>(frmMenuPreventivi); },
         [] { return static_cast<Form*>(frmMenuRicevute); },
         [] { return static_cast<Form*>(frmMenuCorsi); },
         [] { return static_cast<Form*>(frmIstruttori); },
