@@ -7,6 +7,7 @@
 #include "receipts/frmmenuricevute.h"
 #include "receipts/frmricevute.h"
 #include "receipts/frmstatistiche.h"
+#include "sales/frmmenupreventivi.h"
 #include "sales/frmpreventivi.h"
 #include "shell/frmavvio.h"
 #include "shell/frmcambiapassword.h"
@@ -43,6 +44,7 @@ std::vector<Entry> creationOrder() {
         window(frmIscritti),
         window(frmTessera),
         window(frmScadenzario),
+        window(frmMenuPreventivi),
         window(frmMenuRicevute),
         window(frmRicevute),
         window(frmStatistiche),
@@ -64,7 +66,7 @@ void registerModules() {
         [] { return static_cast<Form*>(frmScadenzario); },
         [] { return static_cast<Form*>(frmMenuAbbonamenti); },
         [] { return static_cast<Form*>(frmMenuIngressi); },
-        nullptr,   // Preventivi: frmMenuPreventivi
+        [] { return static_cast<Form*>(frmMenuPreventivi); },
         [] { return static_cast<Form*>(frmMenuRicevute); },
         nullptr,   // Corsi: frmMenuCorsi
         [] { return static_cast<Form*>(frmIstruttori); },

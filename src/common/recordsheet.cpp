@@ -1,9 +1,11 @@
 #include "common/recordsheet.h"
 
+#include "core/folder.h"
 #include "core/routines.h"
 #include "platform/buttons.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/shell.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -109,12 +111,10 @@ QString DataOraStampa() {
            now().time().toString(QStringLiteral("hh:mm:ss"));
 }
 
-namespace {
 QString controlTextOf(const QWidget* window, const QString& name) {
     const QWidget* control = window ? window->findChild<QWidget*>(name) : nullptr;
     return control ? Trim(controlText(control)) : QString();
 }
-}  // namespace
 
 std::vector<std::pair<QString, QString>> valuesByName(const QWidget* window, const std::vector<SheetRow>& rows) {
     std::vector<std::pair<QString, QString>> values;
@@ -135,18 +135,34 @@ void fillSheet(report::Report& sheet, const std::vector<std::pair<QString, QStri
     if (report::Memo* calce = sheet.findMemo(QStringLiteral("txtCalce"))) calce->text = DataOraStampa();
 }
 
-SheetDialog::SheetDialog(QWidget* owner, const QString& name, Output output, report::Report sheet)
-    : Form(owner, name), repDocumento(std::move(sheet)), output_(output) {
+namespace {
+struct OutputTexts {
+    const char* caption;
+    const char* button;
+    const char* icon;
+};
+
+OutputTexts outputTexts(SheetDialog::Output output) {
+    switch (output) {
+    case SheetDialog::Output::Print: return {" Stampa scheda", "Stampa", ":/icons/stampa.svg"};
+    case SheetDialog::Output::Preview: return {" Anteprima di stampa", "Mostra anteprima", ":/icons/anteprima.svg"};
+    case SheetDialog::Output::Pdf: return {" Esporta in PDF", "Crea PDF", ":/icons/pdf.svg"};
+    }
+    return {};
+}
+}  // namespace
+
+SheetDialog::SheetDialog(QWidget* owner, const QString& name, Output output, report::Report sheet,
+                         const QString& pdfFile)
+    : Form(owner, name), repDocumento(std::move(sheet)), output_(output), pdfFile_(pdfFile) {
     setPlacement(Placement::CentredOnOwner);
-    const bool print = output == Output::Print;
-    setWindowTitle(print ? QStringLiteral(" Stampa scheda") : QStringLiteral(" Anteprima di stampa"));
+    const OutputTexts texts = outputTexts(output);
+    setWindowTitle(QString::fromUtf8(texts.caption));
     setFixedSize(363, 287);
     auto* icon = new QLabel(this);
-    icon->setPixmap(QIcon(print ? QStringLiteral(":/icons/stampa.svg") : QStringLiteral(":/icons/anteprima.svg"))
-                        .pixmap(QSize(96, 96)));
+    icon->setPixmap(QIcon(QString::fromUtf8(texts.icon)).pixmap(QSize(96, 96)));
     icon->setAlignment(Qt::AlignCenter);
-    btnStampa = makeButton(this, QStringLiteral("btnStampa"),
-                           print ? QStringLiteral("Stampa") : QStringLiteral("Mostra anteprima"));
+    btnStampa = makeButton(this, QStringLiteral("btnStampa"), QString::fromUtf8(texts.button));
     btnAnnulla = makeButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
     for (QPushButton* b : {btnStampa, btnAnnulla}) b->setMinimumSize(130, 32);
     auto* buttons = new QHBoxLayout;
@@ -164,12 +180,31 @@ SheetDialog::SheetDialog(QWidget* owner, const QString& name, Output output, rep
     connect(btnAnnulla, &QPushButton::clicked, this, &SheetDialog::btnAnnullaClick);
 }
 
+// The preview and the print close the dialog whatever happened; a PDF only once it is written and
+// the operator did not refuse to open it, so "Crea PDF" may be pressed again.
 void SheetDialog::btnStampaClick() {
-    repDocumento.orientation = report::Orientation::Portrait;
     fillDocument(sheetValues());
-    if (output_ == Output::Print)
-        report::print(repDocumento, this);
-    else
-        report::preview(repDocumento, this);
+    switch (output_) {
+    case Output::Print: report::print(repDocumento, this); break;
+    case Output::Preview: report::preview(repDocumento, this); break;
+    case Output::Pdf:
+        if (!esportaPdf()) return;
+        break;
+    }
     Close();
+}
+
+bool SheetDialog::esportaPdf() {
+    const QString path = programFile(pdfFile_);
+    if (!report::exportPdf(repDocumento, path)) {
+        ui::error(QStringLiteral("Attenzione: il sistema non permette di creare il file PDF.\n\r\n\r"
+                                 "Accertarsi che il file non sia già aperto e di possedere i privilegi di scrittura "
+                                 "nella cartella di installazione del programma."));
+        return false;
+    }
+    if (!ui::question(QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\n"
+                                     "Si vuole aprire il file?")))
+        return false;
+    TMisc::Open(u'"' + path + u'"');
+    return true;
 }

@@ -45,6 +45,8 @@ void fillTwoCopies(report::Report& sheet, const std::vector<std::pair<QString, Q
 // "Stampa eseguita in data dd/mm/yyyy alle ore hh:mm:ss", from the program's clock.
 QString DataOraStampa();
 
+// The trimmed text of the window's control of that name; empty when there is none.
+QString controlTextOf(const QWidget* window, const QString& name);
 // For every row, the value memo's name and the trimmed text of the window's control of that name.
 std::vector<std::pair<QString, QString>> valuesByName(const QWidget* window, const std::vector<SheetRow>& rows);
 // The trimmed texts of the window's controls of these names, joined by single blanks.
@@ -53,12 +55,12 @@ QString joinedTexts(const QWidget* window, const QStringList& controls);
 // Sets each value memo's text and the footer.
 void fillSheet(report::Report& sheet, const std::vector<std::pair<QString, QString>>& values);
 
-// The print or preview dialog of a record sheet: "Stampa" (or "Mostra anteprima") fills the sheet
-// from the window's values and prints (or previews) it; "Annulla" closes.
+// The print, preview or PDF dialog of a record sheet: "Stampa" (or "Mostra anteprima", "Crea PDF")
+// fills the sheet from the window's values and prints (previews, writes) it; "Annulla" closes.
 class SheetDialog : public Form {
     Q_OBJECT
 public:
-    enum class Output { Print, Preview };
+    enum class Output { Print, Preview, Pdf };
 
     QPushButton* btnStampa;
     QPushButton* btnAnnulla;
@@ -69,7 +71,9 @@ public:
     void btnAnnullaClick() { Close(); }
 
 protected:
-    SheetDialog(QWidget* owner, const QString& name, Output output, report::Report sheet);
+    // `pdfFile`: the file of the program folder a PDF dialog writes.
+    SheetDialog(QWidget* owner, const QString& name, Output output, report::Report sheet,
+                const QString& pdfFile = {});
     // The value memos' names and texts, read from the source window's controls.
     virtual std::vector<std::pair<QString, QString>> sheetValues() const = 0;
     // Writes the values into the sheet: one memo each, or both copies of a two-copy document.
@@ -78,7 +82,11 @@ protected:
     }
 
 private:
+    // Writes the PDF and offers to open it; false when the dialog stays (No, or a failed write).
+    bool esportaPdf();
+
     Output output_;
+    QString pdfFile_;
 };
 
 // The print or preview dialog of a two-copy document.

@@ -366,8 +366,10 @@ void drawMemo(const Canvas& c, const Memo& m) {
         c.p.drawText(inner, int(horizontal(m.align) | Qt::AlignTop | Qt::TextWordWrap), m.text);
     } else {
         const double pitch = m.lineHeight > 0 ? m.lineHeight * c.k : QFontMetricsF(c.p.font()).lineSpacing();
+        const QStringList lines = m.lines();
         double y = inner.top();
-        for (const QString& line : m.lines()) {
+        if (m.centredVertically) y = box.center().y() - pitch * double(lines.size()) / 2;
+        for (const QString& line : lines) {
             c.p.drawText(QRectF(inner.left(), y, inner.width(), pitch),
                          int(horizontal(m.align) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip), line);
             y += pitch;

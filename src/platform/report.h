@@ -54,6 +54,7 @@ public:
     Font font;
     Align align = Align::Left;
     bool wordWrap = false;
+    bool centredVertically = false;   // the lines in the middle of the box, not at its top
     bool frame = false;
     QColor background;          // none when invalid
     bool expressions = false;   // [DATE] and [TIME] become the date and time of preparation

@@ -1,5 +1,9 @@
 #include "sales/frmpreventivi.h"
 
+#include "sales/frmexppreventivi.h"
+#include "sales/frmstampapreventivo.h"
+#include "sales/frmtrovapreventivi.h"
+
 using namespace Qt::StringLiterals;
 
 TfrmPreventivi* frmPreventivi = nullptr;
@@ -37,4 +41,42 @@ DocumentKind preventivo() {
 }
 }  // namespace
 
-TfrmPreventivi::TfrmPreventivi(QWidget* owner) : DocumentWindow(preventivo(), owner) {}
+TfrmPreventivi::TfrmPreventivi(QWidget* owner) : DocumentWindow(preventivo(), owner) {
+    wire(cmdTrova, [this] { cmdTrovaClick(); });
+    wire(cmdSospese, [this] { cmdSospeseClick(); });
+    wire(cmdAnteprima, [this] { cmdAnteprimaClick(); });
+    wire(cmdStampa, [this] { cmdStampaClick(); });
+    wire(cmdPDF, [this] { cmdPDFClick(); });
+    wire(cmdEsporta, [this] { cmdEsportaClick(); });
+}
+
+void TfrmPreventivi::cmdTrovaClick() {
+    TfrmTrovaPreventivi dlg(this);
+    dlg.lblMemory->setText(u"preventivi"_s);
+    dlg.ShowModal();
+}
+
+void TfrmPreventivi::cmdSospeseClick() {
+    TfrmSospesePrev dlg(this);
+    dlg.ShowModal();
+}
+
+void TfrmPreventivi::cmdAnteprimaClick() {
+    TfrmAnteprimaPreventivo dlg(this);
+    dlg.ShowModal();
+}
+
+void TfrmPreventivi::cmdStampaClick() {
+    TfrmStampaPreventivo dlg(this);
+    dlg.ShowModal();
+}
+
+void TfrmPreventivi::cmdPDFClick() {
+    TfrmPDF_Preventivo dlg(this);
+    dlg.ShowModal();
+}
+
+void TfrmPreventivi::cmdEsportaClick() {
+    TfrmExpPreventivi dlg(this);
+    dlg.ShowModal();
+}

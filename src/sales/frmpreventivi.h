@@ -7,6 +7,13 @@ class TfrmPreventivi : public DocumentWindow {
     Q_OBJECT
 public:
     explicit TfrmPreventivi(QWidget* owner = nullptr);
+
+    void cmdTrovaClick();
+    void cmdSospeseClick();
+    void cmdAnteprimaClick();
+    void cmdStampaClick();
+    void cmdPDFClick();
+    void cmdEsportaClick();
 };
 
 extern TfrmPreventivi* frmPreventivi;

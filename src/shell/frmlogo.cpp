@@ -115,10 +115,12 @@ void TfrmLogo::setLogo(const QImage& picture, bool changed) {
     imgLogo->setPixmap(QPixmap::fromImage(picture.scaled(logoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
-void TfrmLogo::FormShow() {
+QImage TfrmLogo::storedLogo() {
     QImage stored;
-    setLogo(stored.load(logoFile()) ? stored : defaultLogo(), false);
+    return stored.load(logoFile()) ? stored : defaultLogo();
 }
+
+void TfrmLogo::FormShow() { setLogo(storedLogo(), false); }
 
 void TfrmLogo::btnSfogliaClick() {
     const QString path =

@@ -32,6 +32,8 @@ public:
     const QImage& logo() const { return logo_; }
 
     static QImage defaultLogo();
+    // "Logo.bmp" of the program folder, or the default logo when it is missing or unreadable.
+    static QImage storedLogo();
     static QImage blankLogo();
 
 protected:

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFontInfo>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QStandardPaths>
@@ -121,6 +122,36 @@ TEST(Report, ContinuedLinesStartAtTheTopOfTheNextPage) {
     EXPECT_NEAR(rest->rect.top(), 0, 0.01);
     EXPECT_EQ(rest->lines().first(), "riga 53");
     EXPECT_NEAR(rest->rect.height(), 47 * 12.822, 0.01);
+}
+
+namespace {
+// The middle, in pixels from the top, of the ink of a one-line memo 60 units high drawn at 96 dpi.
+double inkMiddle(bool centredVertically) {
+    Report r;
+    r.marginsMm = {};
+    Memo& m = r.addBand(QStringLiteral("Pagina"), 100)
+                  .addMemo(QStringLiteral("txtRiga"), QRectF(0, 0, 200, 60), QStringLiteral("HHH"),
+                           Font{QStringLiteral("Arial"), 8});
+    m.centredVertically = centredVertically;
+    QImage img(220, 80, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    render(r.prepare().front(), p, 96);
+    p.end();
+    int top = -1, bottom = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                if (top < 0) top = y;
+                bottom = y;
+            }
+    return (top + bottom) / 2.0;
+}
+}  // namespace
+
+TEST(Report, AMemoCentredVerticallyHasItsLineInTheMiddleOfTheBox) {
+    EXPECT_NEAR(inkMiddle(true), 30, 2.5);
+    EXPECT_LT(inkMiddle(false), 12);
 }
 
 TEST(Report, ReportFontsResolveToTheirMetricTwins) {
