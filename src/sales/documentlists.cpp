@@ -68,8 +68,10 @@ DocumentSearch::DocumentSearch(QWidget* owner, const DocumentSearchValues& value
 
 QString DocumentSearch::riga(const TDocumentoRec& r) const { return RigaDocumento(r, source_.prefisso); }
 
+QString DocumentSearch::archivePath() const { return archivio(source_); }
+
 void DocumentSearch::scan(const std::vector<GivenFilter>& given) {
-    forEachRecord<TDocumentoRec>(archivio(source_), [&](const TDocumentoRec& r, qint64 index) {
+    forEachRecord<TDocumentoRec>(archivePath(), [&](const TDocumentoRec& r, qint64 index) {
         if (holdsEvery(given, [&r](int f) { return searchedFields[f](r); })) addLine(riga(r), index);
     });
 }
