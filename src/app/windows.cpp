@@ -9,6 +9,7 @@
 #include "receipts/frmstatistiche.h"
 #include "sales/frmmenupreventivi.h"
 #include "sales/frmpreventivi.h"
+#include "sales/frmservizi.h"
 #include "shell/frmavvio.h"
 #include "shell/frmcambiapassword.h"
 #include "shell/frmpassword.h"
@@ -44,11 +45,12 @@ std::vector<Entry> creationOrder() {
         window(frmIscritti),
         window(frmTessera),
         window(frmScadenzario),
-        window(frmMenuPreventivi),
         window(frmMenuRicevute),
         window(frmRicevute),
         window(frmStatistiche),
+        window(frmMenuPreventivi),
         window(frmPreventivi),
+        window(frmServizi),
         window(frmMenuAbbonamenti),
         window(frmAbbonamenti),
         window(frmMenuIngressi),

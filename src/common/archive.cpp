@@ -242,6 +242,26 @@ qint64 ArchiveEngine::count() const {
     return n;
 }
 
+bool ArchiveEngine::duplicate(const std::vector<QWidget*>& emptied) {
+    if (Trim(lblPosizione_->text()).isEmpty()) {
+        ui::warning(QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è "
+                                   "stata inserita in archivio."));
+        return false;
+    }
+    for (QWidget* w : emptied) setControlText(w, QString());
+    lblPosizione_->clear();
+    try {
+        count();
+    } catch (const FileError&) {
+        failed(ArchiveCommand::Duplicate);
+        return false;
+    }
+    if (firstField) firstField->setFocus(Qt::OtherFocusReason);
+    ui::information(QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.") + ACapo() +
+                    QStringLiteral("Al termine premere Salva per inserire la scheda in archivio."));
+    return true;
+}
+
 void ArchiveEngine::clear() {
     for (const auto& b : bindings_) {
         if (std::find(keptOnClear.begin(), keptOnClear.end(), b.control) != keptOnClear.end()) continue;

@@ -72,7 +72,7 @@ const QString& ArchiveAccessError();
 const QString& EmptyArchiveNotice();
 
 // The commands of the engine that open the file.
-enum class ArchiveCommand { First, Previous, Next, Last, Save };
+enum class ArchiveCommand { First, Previous, Next, Last, Save, Duplicate };
 
 struct ArchiveTexts {
     QString savedNew;       // information notice after appending
@@ -104,6 +104,11 @@ public:
     void last();
     bool save(const std::vector<SaveCheck>& checks);
     void clear();   // a new record: controls emptied, defaults set, position empty
+    // The record shown becomes a new one with the same texts: refused with a warning while it is
+    // not stored; otherwise the position and the `emptied` controls (its attachments) are emptied,
+    // the file is opened to be sure the copy can be saved, and the operator is told to change and
+    // save it. Nothing is written.
+    bool duplicate(const std::vector<QWidget*>& emptied);
     // Loads record `index` (zero-based) into the window, as a picker or a list does.
     bool load(qint64 index);
     // Shows a record already read into the window.

@@ -23,7 +23,8 @@ const QColor gold(0xFF, 0xD7, 0x00);
 
 // The framed rows of one copy: caption memos "titCampoNN" + suffix, value memos named + suffix,
 // the rule between captions and values; `top` is the copy's top.
-void addRows(report::Band& page, const std::vector<SheetRow>& rows, double top, const QString& suffix) {
+void addRows(report::Band& page, const std::vector<SheetRow>& rows, double top, const QString& suffix,
+             const SheetColumns& columns = {}) {
     using namespace report;
     const int n = int(rows.size());
     for (int k = 0; k < n; ++k) {
@@ -31,13 +32,15 @@ void addRows(report::Band& page, const std::vector<SheetRow>& rows, double top, 
         page.addShape(QStringLiteral("shpCampo") + number + suffix,
                       QRectF(3.78, top + rowBoxTop + rowStep * k, sheetWidth, 17.39), QColor(), Qt::black);
         const double y = top + rowTextTop + rowStep * k;
-        page.addMemo(QStringLiteral("titCampo") + number + suffix, QRectF(7.56, y, 142.87, 13.23),
+        page.addMemo(QStringLiteral("titCampo") + number + suffix, QRectF(7.56, y, columns.captionWidth, 13.23),
                      rows[size_t(k)].caption, Font{QStringLiteral("Arial"), 7});
-        page.addMemo(rows[size_t(k)].memo + suffix, QRectF(166.30, y, 544.25, 13.23), QString(),
+        page.addMemo(rows[size_t(k)].memo + suffix,
+                     QRectF(columns.valueLeft, y, columns.valueWidth, 13.23), QString(),
                      Font{QStringLiteral("Arial"), 7});
     }
-    page.addLine(QStringLiteral("linSeparatore") + suffix, QPointF(158.74, top + rowBoxTop),
-                 QPointF(158.74, top + rowBoxTop + n * rowStep - 1.61));
+    const double rule = columns.ruleLeft;
+    page.addLine(QStringLiteral("linSeparatore") + suffix, QPointF(rule, top + rowBoxTop),
+                 QPointF(rule, top + rowBoxTop + n * rowStep - 1.61));
 }
 
 void addTitle(report::Band& page, const QString& title, double top, const QString& suffix) {
@@ -55,12 +58,14 @@ void addFooter(report::Band& page, double top) {
 }
 }  // namespace
 
-report::Report RecordSheet(const QString& reportName, const QString& title, const std::vector<SheetRow>& rows) {
+report::Report RecordSheet(const QString& reportName, const QString& title, const std::vector<SheetRow>& rows,
+                           const SheetColumns& columns) {
     report::Report r(reportName);
-    const double footerTop = rowBoxTop + double(rows.size()) * rowStep + 3.68;
+    const double footerTop = columns.footerTop > 0 ? columns.footerTop
+                                                   : rowBoxTop + double(rows.size()) * rowStep + 3.68;
     report::Band& page = r.addBand(QStringLiteral("Page"), footerTop + 25.7);
     addTitle(page, title, 0, QString());
-    addRows(page, rows, 0, QString());
+    addRows(page, rows, 0, QString(), columns);
     addFooter(page, footerTop);
     return r;
 }

@@ -18,10 +18,21 @@ struct SheetRow {
     QString memo;      // the value memo's name
 };
 
+// Where the captions, the rule and the values of the rows stand, in report units from the left of
+// the printable area, and the top of the footer (0: right under the rows).
+struct SheetColumns {
+    double captionWidth = 142.87;
+    double ruleLeft = 158.74;
+    double valueLeft = 166.30;
+    double valueWidth = 544.25;
+    double footerTop = 0;
+};
+
 // A portrait A4 sheet with margins of 10 mm: a title bar, one framed row per entry (caption memos
 // "titCampo01".., value memos named as given), a rule between captions and values, and the
 // footer memo txtCalce in a gold bar.
-report::Report RecordSheet(const QString& reportName, const QString& title, const std::vector<SheetRow>& rows);
+report::Report RecordSheet(const QString& reportName, const QString& title, const std::vector<SheetRow>& rows,
+                           const SheetColumns& columns = {});
 
 // The two-copy document: the same rows printed twice on one portrait A4 sheet, copy B 108 mm below
 // copy A, each copy with its title, its caption naming who keeps it and a signature label with the

@@ -51,13 +51,16 @@ void DocumentExport::CaricaGriglia() {
     if (w) fill(Trim(w->lblFile->text()));
 }
 
+QString aiutoEsportazione(const QString& primoParagrafo) {
+    return helpText({primoParagrafo,
+                     u"Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic sull'icona di "
+                     u"Excel. Questa operazione crea in tempo reale un file in formato XLS contenente le schede in "
+                     u"archivio, che potrà essere aperto immediatamente rispondendo affermativamente al messaggio di "
+                     u"domanda che appare."_s,
+                     u"A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un nome "
+                     u"qualsiasi."_s});
+}
+
 void DocumentExport::cmdGuidaClick() {
-    showHelp(this, values_.helpTitle,
-             helpText({values_.helpFirstParagraph,
-                       u"Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic sull'icona di "
-                       u"Excel. Questa operazione crea in tempo reale un file in formato XLS contenente le schede in "
-                       u"archivio, che potrà essere aperto immediatamente rispondendo affermativamente al messaggio di "
-                       u"domanda che appare."_s,
-                       u"A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un nome "
-                       u"qualsiasi."_s}));
+    showHelp(this, values_.helpTitle, aiutoEsportazione(values_.helpFirstParagraph));
 }

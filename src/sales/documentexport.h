@@ -6,6 +6,9 @@
 
 class DocumentWindow;
 
+// The help of the spreadsheet exports of this module: what is exported, then how.
+QString aiutoEsportazione(const QString& primoParagrafo);
+
 struct DocumentExportValues {
     QString name;            // "frmExpPreventivi"
     QString caption;

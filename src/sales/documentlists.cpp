@@ -10,18 +10,26 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <map>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-// The fields the filters search, in the order of the filter table.
-QString (*const searchedFields[])(const TDocumentoRec&) = {
-    [](const TDocumentoRec& r) { return r.NumRic.text(); },       [](const TDocumentoRec& r) { return r.Data.text(); },
-    [](const TDocumentoRec& r) { return r.Cliente.text(); },      [](const TDocumentoRec& r) { return r.CittaCliente.text(); },
-    [](const TDocumentoRec& r) { return r.IvaCliente.text(); },   [](const TDocumentoRec& r) { return r.CodFiscCliente.text(); },
-    [](const TDocumentoRec& r) { return r.Pagamento.text(); },    [](const TDocumentoRec& r) { return r.Banca.text(); },
-    [](const TDocumentoRec& r) { return r.Riferimenti.text(); },  [](const TDocumentoRec& r) { return r.Note.text(); },
-};
+// The fields the filters search, in the order of the filter table, and the line of a found
+// document: one table for each prefix, kept for the program's life with its index.
+const SearchFields<TDocumentoRec>& campiRicerca(const QString& prefisso) {
+    using R = TDocumentoRec;
+    static std::map<QString, std::unique_ptr<SearchFields<R>>> tabelle;
+    std::unique_ptr<SearchFields<R>>& t = tabelle[prefisso];
+    if (!t)
+        t = std::make_unique<SearchFields<R>>(
+            std::initializer_list<SearchField<R>>{&R::NumRic, &R::Data, &R::Cliente, &R::CittaCliente, &R::IvaCliente,
+                                                  &R::CodFiscCliente, &R::Pagamento, &R::Banca, &R::Riferimenti,
+                                                  &R::Note},
+            [prefisso](const R& r) { return RigaDocumento(r, prefisso); });
+    return *t;
+}
 
 SearchWindowSettings searchSettings(const DocumentSearchValues& v) {
     SearchWindowSettings s;
@@ -71,9 +79,7 @@ QString DocumentSearch::riga(const TDocumentoRec& r) const { return RigaDocument
 QString DocumentSearch::archivePath() const { return archivio(source_); }
 
 void DocumentSearch::scan(const std::vector<GivenFilter>& given) {
-    forEachRecord<TDocumentoRec>(archivePath(), [&](const TDocumentoRec& r, qint64 index) {
-        if (holdsEvery(given, [&r](int f) { return searchedFields[f](r); })) addLine(riga(r), index);
-    });
+    scanFields(campiRicerca(source_.prefisso), archivePath(), given);
 }
 
 void DocumentSearch::lstRecordsDblClick() {

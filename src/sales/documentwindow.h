@@ -126,6 +126,9 @@ protected:
     QToolButton* addCommand(const QString& name, const QString& icon, const QString& caption, QToolButton* after);
     // A command whose window is not part of the program yet stays disabled until it is wired.
     void wire(QToolButton* command, std::function<void()> handler);
+    // The row icons open the price-list picker with the row's key (prefix and two digits, "pre_07"),
+    // under which a pick writes the description and the price of that row, nothing else.
+    void collegaTariffario(const QString& prefissoChiave);
 
 private:
     void creaFinestra();

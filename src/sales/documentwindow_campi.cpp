@@ -4,12 +4,15 @@
 
 #include "core/routines.h"
 #include "platform/controls.h"
+#include "sales/frmtrovaservizi.h"
+#include "sales/servizipick.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -106,6 +109,22 @@ void DocumentWindow::collegaComandi() {
 void DocumentWindow::wire(QToolButton* command, std::function<void()> handler) {
     connect(command, &QToolButton::clicked, this, std::move(handler));
     command->setEnabled(true);
+}
+
+void DocumentWindow::collegaTariffario(const QString& prefissoChiave) {
+    for (size_t n = 0; n < impMag.size(); ++n) {
+        const QString chiave = prefissoChiave + u"%1"_s.arg(n + 1, 2, 10, QChar(u'0'));
+        QPointer<QLineEdit> desc = txtDesc[n], prezzo = txtPrezzo[n];
+        ServicePicks::add(chiave, [desc, prezzo](const TServizioRec& r, qint64) {
+            if (desc) desc->setText(Trim(r.Descrizione.text()));
+            if (prezzo) prezzo->setText(Trim(r.Prezzo.text()));
+        });
+        wire(impMag[n], [this, chiave] {
+            TfrmTrovaServizi dlg(this);
+            dlg.lblMemory->setText(chiave);
+            dlg.ShowModal();
+        });
+    }
 }
 
 void DocumentWindow::impostaSuggerimenti() {

@@ -1,6 +1,7 @@
 #include "sales/frmmenupreventivi.h"
 
 #include "sales/frmpreventivi.h"
+#include "sales/frmservizi.h"
 #include "shell/frmguida.h"
 
 TfrmMenuPreventivi* frmMenuPreventivi = nullptr;
@@ -43,6 +44,5 @@ TfrmMenuPreventivi::TfrmMenuPreventivi(QWidget* owner)
                 u"  Gestione Quorvale Pro 3.0 - Archivio preventivi anno "_s,
                 u"preventivi"_s,
                 u"servizi"_s,
-                // The price list joins here when it is built.
-                [] { return static_cast<Form*>(nullptr); }},
+                [] { return static_cast<Form*>(frmServizi); }},
                owner) {}

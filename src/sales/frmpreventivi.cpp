@@ -48,6 +48,7 @@ TfrmPreventivi::TfrmPreventivi(QWidget* owner) : DocumentWindow(preventivo(), ow
     wire(cmdStampa, [this] { cmdStampaClick(); });
     wire(cmdPDF, [this] { cmdPDFClick(); });
     wire(cmdEsporta, [this] { cmdEsportaClick(); });
+    collegaTariffario(u"pre_"_s);
 }
 
 void TfrmPreventivi::cmdTrovaClick() {

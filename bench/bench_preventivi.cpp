@@ -1,0 +1,89 @@
+// A year of 20,000 quotes: the search with every filter blank (read, match, line, sorted list) and
+// the fill of the export grid, beside a plain sequential read of the same file.
+#include "benchmain.h"
+#include "core/folder.h"
+#include "core/recordfile.h"
+#include "sales/documentorec.h"
+#include "sales/frmexppreventivi.h"
+#include "sales/frmpreventivi.h"
+#include "sales/frmtrovapreventivi.h"
+#include "platform/controls.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+constexpr int quotes = 20000;
+
+TDocumentoRec quote(int i) {
+    TDocumentoRec r{};
+    r.NumRic.setText(QStringLiteral("%1/2025").arg(i + 1));
+    r.Data.setText(QStringLiteral("10/02/2025"));
+    r.Ditta.setText(QStringLiteral("Palestra Quorvale"));
+    r.Cliente.setText(QStringLiteral("Cliente %1").arg(i));
+    r.CittaCliente.setText(QStringLiteral("Forlì"));
+    r.CodFiscCliente.setText(QStringLiteral("RSSMRA80A01H501U"));
+    r.Pagamento.setText(QStringLiteral("Bonifico"));
+    r.Desc01.setText(QStringLiteral("Abbonamento annuale sala pesi"));
+    r.Prezzo01.setText(QStringLiteral("300,00"));
+    r.TotCorrispettivi.setText(QStringLiteral("300,00"));
+    r.Acconti.setText(QStringLiteral("0,00"));
+    r.Tassa.setText(QStringLiteral("2,00"));
+    r.Totale.setText(QStringLiteral("302,00"));
+    r.Saldata.setText(i % 3 ? QStringLiteral("No") : QStringLiteral("Sì"));
+    return r;
+}
+
+const QString& benchFile() {
+    static QTemporaryDir dir;
+    static QString path = [] {
+        setProgramFolder(dir.path());
+        const QString p = programFile(QStringLiteral("2025.pre"));
+        RecordFile<TDocumentoRec> f(p);
+        for (int i = 0; i < quotes; ++i) f.append(quote(i));
+        f.close();
+        frmPreventivi = new TfrmPreventivi;
+        frmPreventivi->lblFile->setText(p);
+        return p;
+    }();
+    return path;
+}
+
+void PlainSequentialRead(benchmark::State& state) {
+    const QByteArray path = benchFile().toLocal8Bit();
+    for (auto _ : state) {
+        FILE* f = std::fopen(path.constData(), "rb");
+        TDocumentoRec r;
+        long sum = 0;
+        while (std::fread(&r, sizeof r, 1, f) == 1) sum += r.NumRic.len;
+        std::fclose(f);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+void BlankFilterSearch(benchmark::State& state) {
+    benchFile();
+    for (auto _ : state) {
+        TfrmTrovaPreventivi dlg;
+        dlg.btnCercaClick();
+        if (dlg.lstRecords->count() != quotes) state.SkipWithError("not every quote was listed");
+    }
+}
+
+void ExportFill(benchmark::State& state) {
+    benchFile();
+    for (auto _ : state) {
+        TfrmExpPreventivi dlg;
+        dlg.CaricaGriglia();
+        if (dlg.grdRecords->rowCount() != quotes) state.SkipWithError("not every quote was shown");
+    }
+}
+}  // namespace
+
+BENCHMARK(PlainSequentialRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BlankFilterSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportFill)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) { return runBenchmarks(argc, argv); }
