@@ -70,6 +70,7 @@ TfrmRicevute::TfrmRicevute(QWidget* owner) : DocumentWindow(ricevuta(), owner) {
     wire(cmdRiepMensile, [this] { cmdRiepMensileClick(); });
     wire(cmdRiepTrimestrale, [this] { cmdRiepTrimestraleClick(); });
     wire(cmdRiepAnnuale, [this] { cmdRiepAnnualeClick(); });
+    collegaTariffario(u"ric_"_s);
 }
 
 void TfrmRicevute::cmdTrovaClick() {

@@ -129,6 +129,11 @@ std::vector<Oggetto> copiaA(const DupliceKind& kind, DupliceOutput output) {
         testo(u"Memo3"_s, 122, 83, 19.8, 3.2, 7, u"IMPORTO"_s, Align::Centre).b(u"Memo25"_s, 256, 25.8),
         riquadro(u"shpDatiImmobile_A"_s, 12, 87, 130.8, 91.8, Fondo::Bianco).b(u"Shape8"_s, nessuno, 131),
     };
+    if (kind.stampBox) {
+        t.push_back(riquadro(u"Shape14"_s, 13, 136.8, 55, 41, Fondo::Bianco).senzaCopiaB());
+        t.push_back(testo(u"Memo9"_s, 16, 153.6, 49.1, 3.8, 8, u"BOLLO VIGENTE"_s, Align::Centre).senzaCopiaB());
+        t.push_back(testo(u"Memo10"_s, 16, 158, 49.1, 3.8, 8, u"(ove previsto)"_s, Align::Centre).senzaCopiaB());
+    }
     for (int n = 1; n <= 30; ++n) {
         const bool besideStamp = kind.stampBox && n >= 17;
         t.push_back(testo(u"txtDesc"_s + numero(n) + u"_A"_s, besideStamp ? 69.6 : 13, rigaTop(n),
@@ -136,12 +141,6 @@ std::vector<Oggetto> copiaA(const DupliceKind& kind, DupliceOutput output) {
                         .largoB(153, 100));
         t.push_back(testo(u"txtPrezzo"_s + numero(n) + u"_A"_s, 122, rigaTop(n), 19.8, 3.2, 7, {}, Align::Right)
                         .largoB(256, 26));
-    }
-    // The place for the revenue stamp lies over the rows' box, beside the short descriptions.
-    if (kind.stampBox) {
-        t.push_back(riquadro(u"Shape14"_s, 13, 136.8, 55, 41, Fondo::Bianco).senzaCopiaB());
-        t.push_back(testo(u"Memo9"_s, 16, 153.6, 49.1, 3.8, 8, u"BOLLO VIGENTE"_s, Align::Centre).senzaCopiaB());
-        t.push_back(testo(u"Memo10"_s, 16, 158, 49.1, 3.8, 8, u"(ove previsto)"_s, Align::Centre).senzaCopiaB());
     }
     const DupliceKind::NoteWidths note = larghezzeNote(kind, output);
     const std::vector<Oggetto> piede = {

@@ -81,12 +81,15 @@ TEST(DupliceRicevuta, DiffersFromTheQuoteSheetOnlyWhereAReceiptDoes) {
         EXPECT_EQ(soloRicevuta, (std::set<QString>{u"Shape14"_s, u"Memo9"_s, u"Memo10"_s}));
         EXPECT_EQ(r.size(), p.size() + 3);
 
-        // The stamp box comes after the rows of the client's copy, over their box.
+        // The stamp box is drawn over the rows' box, and no row text lies under it.
         auto posto = [&r](const QString& nome) {
             return std::find_if(r.begin(), r.end(), [&](const auto& o) { return o.first == nome; }) - r.begin();
         };
-        EXPECT_GT(posto(u"Shape14"_s), posto(u"txtPrezzo30_A"_s));
         EXPECT_GT(posto(u"Shape14"_s), posto(u"shpDatiImmobile_A"_s));
+        const QRectF bollo = ricevuta.findObject(u"Shape14"_s)->rect;
+        for (const auto& [nome, o] : r)
+            if (nome.startsWith(u"txtDesc"_s) || nome.startsWith(u"txtPrezzo"_s))
+                EXPECT_FALSE(bollo.intersects(o->rect)) << nome.toStdString();
         const QRectF d17 = ricevuta.findObject(u"txtDesc17_A"_s)->rect;
         EXPECT_NEAR(d17.x() / report::unitsPerMm, 69.6, 1e-9);
         EXPECT_NEAR(d17.width() / report::unitsPerMm, 49.6, 1e-9);
