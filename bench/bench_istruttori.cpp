@@ -1,17 +1,18 @@
-// The list of contracts due on 20,000 instructors, as the window builds it (read, select, line,
-// sorted list) and as a bare scan, beside a plain sequential read of the same file.
+// On 20,000 instructors: the picker's "Cerca" (all filters blank, and one surname filter) and the list
+// of contracts due, as the windows build them, beside a plain sequential read of the same file.
+#include "benchmain.h"
 #include "core/clock.h"
 #include "core/folder.h"
 #include "core/recordfile.h"
 #include "courses/frmdarinnovare.h"
+#include "courses/frmtrovaistruttori.h"
 #include "courses/istruttorepick.h"
 #include "courses/istruttorerec.h"
 
-#include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 
 namespace {
 constexpr int records = 20000;
@@ -41,15 +42,7 @@ const QString& benchFile() {
 }
 
 void PlainSequentialRead(benchmark::State& state) {
-    const QByteArray path = benchFile().toLocal8Bit();
-    for (auto _ : state) {
-        FILE* f = std::fopen(path.constData(), "rb");
-        TIstruttoreRec r;
-        long sum = 0;
-        while (std::fread(&r, sizeof r, 1, f) == 1) sum += r.Scadenza.len;
-        std::fclose(f);
-        benchmark::DoNotOptimize(sum);
-    }
+    plainRead(state, benchFile().toLocal8Bit(), &TIstruttoreRec::Scadenza);
 }
 
 void ContractsScan(benchmark::State& state) {
@@ -73,17 +66,22 @@ void ContractsWindow(benchmark::State& state) {
         dlg.hide();
     }
 }
+
+// "Cerca" of the instructor picker: all filters blank (every instructor listed) and one surname filter.
+void PickerSearch(benchmark::State& state) {
+    benchFile();
+    TfrmTrovaIstruttori dlg;
+    if (state.range(0) == 1) dlg.txtCognome->setText(QStringLiteral("cognome1"));
+    for (auto _ : state) {
+        dlg.btnCercaClick();
+        benchmark::DoNotOptimize(dlg.lstRecords->count());
+    }
+}
 }  // namespace
 
+BENCHMARK(PickerSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainSequentialRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(ContractsScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(ContractsWindow)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

@@ -1,6 +1,9 @@
 #include "app/windows.h"
 
+#include "courses/frmcorsi.h"
 #include "courses/frmistruttori.h"
+#include "courses/frmmenucorsi.h"
+#include "courses/frmstatcorsi.h"
 #include "deadlines/frmscadenzario.h"
 #include "members/frmiscritti.h"
 #include "members/frmtessera.h"
@@ -56,6 +59,9 @@ std::vector<Entry> creationOrder() {
         window(frmMenuIngressi),
         window(frmIngressi),
         window(frmIstruttori),
+        window(frmMenuCorsi),
+        window(frmCorsi),
+        window(frmStatCorsi),
     };
 }
 
@@ -70,7 +76,7 @@ void registerModules() {
         [] { return static_cast<Form*>(frmMenuIngressi); },
         [] { return static_cast<Form*>(frmMenuPreventivi); },
         [] { return static_cast<Form*>(frmMenuRicevute); },
-        nullptr,   // Corsi: frmMenuCorsi
+        [] { return static_cast<Form*>(frmMenuCorsi); },
         [] { return static_cast<Form*>(frmIstruttori); },
         nullptr,   // Allenamenti: frmMenuAllenamenti
     };

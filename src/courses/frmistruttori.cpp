@@ -27,7 +27,6 @@ TfrmIstruttori::TfrmIstruttori(QWidget* owner) : Form(owner, u"frmIstruttori"_s)
     dichiaraArchivio();
     collegaCampi();
     collegaComandi();
-    cmdTrova->setEnabled(false);
     impostaSuggerimenti();
     FormCreate();
 }
@@ -122,7 +121,7 @@ void TfrmIstruttori::collegaCampi() {
 void TfrmIstruttori::collegaComandi() {
     const std::pair<QAbstractButton*, void (TfrmIstruttori::*)()> comandi[] = {
         {cmdNuovo, &TfrmIstruttori::cmdNuovoClick},       {cmdSalva, &TfrmIstruttori::cmdSalvaClick},
-        {cmdFile, &TfrmIstruttori::cmdFileClick},
+        {cmdTrova, &TfrmIstruttori::cmdTrovaClick},       {cmdFile, &TfrmIstruttori::cmdFileClick},
         {cmdAnteprima, &TfrmIstruttori::cmdAnteprimaClick}, {cmdStampa, &TfrmIstruttori::cmdStampaClick},
         {cmdPrimo, &TfrmIstruttori::cmdPrimoClick},       {cmdIndietro, &TfrmIstruttori::cmdIndietroClick},
         {cmdAvanti, &TfrmIstruttori::cmdAvantiClick},     {cmdUltimo, &TfrmIstruttori::cmdUltimoClick},

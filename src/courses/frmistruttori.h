@@ -46,6 +46,7 @@ public:
 
     void cmdNuovoClick();
     void cmdSalvaClick();
+    void cmdTrovaClick();
     void cmdFileClick();
     void cmdAnteprimaClick();
     void cmdStampaClick();

@@ -5,8 +5,16 @@
 #include "courses/frmiban.h"
 #include "courses/frmistruttori.h"
 #include "courses/frmstampaistruttore.h"
+#include "courses/frmtrovaistruttori.h"
 
+#include <QLabel>
 #include <QLineEdit>
+
+void TfrmIstruttori::cmdTrovaClick() {
+    TfrmTrovaIstruttori dlg(this);
+    dlg.lblMemory->setText(QStringLiteral("istruttori"));
+    dlg.ShowModal();
+}
 
 void TfrmIstruttori::cmdStampaClick() {
     TfrmStampaIstruttore dlg(this);

@@ -2,6 +2,8 @@
 
 #include "common/mesi.h"
 #include "core/folder.h"
+#include "deadlines/frmelenchiflag.h"
+#include "deadlines/frmexpscadenze.h"
 #include "deadlines/frmtrovascadenzario.h"
 #include "deadlines/imminenza.h"
 #include "deadlines/schedascadenza.h"
@@ -330,14 +332,21 @@ void TfrmScadenzario::RiempiScheda(bool anteprima) {
     RiempiSchedaScadenza(repScheda, *this, anteprima);
 }
 
-// The lists and grids of the archive come with their own windows.
-void TfrmScadenzario::btnOKClick() {}
-void TfrmScadenzario::btnGiornoClick() {}
-void TfrmScadenzario::btnMeseClick() {}
-void TfrmScadenzario::cmdEsportaClick() {}
-void TfrmScadenzario::cmdDaConfermareClick() {}
-void TfrmScadenzario::cmdDaEffettuareClick() {}
-void TfrmScadenzario::cmdEffettuateClick() {}
+namespace {
+template <class Window>
+void mostra(TfrmScadenzario* owner) {
+    Window dlg(owner);
+    dlg.ShowModal();
+}
+}  // namespace
+
+void TfrmScadenzario::btnOKClick() { mostra<TfrmExpImminenti>(this); }
+void TfrmScadenzario::btnGiornoClick() { mostra<TfrmExpGiornaliere>(this); }
+void TfrmScadenzario::btnMeseClick() { mostra<TfrmExpMensili>(this); }
+void TfrmScadenzario::cmdEsportaClick() { mostra<TfrmExpScadenzario>(this); }
+void TfrmScadenzario::cmdDaConfermareClick() { mostra<TfrmDaConfermare>(this); }
+void TfrmScadenzario::cmdDaEffettuareClick() { mostra<TfrmConfermati>(this); }
+void TfrmScadenzario::cmdEffettuateClick() { mostra<TfrmNonConfermati>(this); }
 
 void TfrmScadenzario::imgGuidaClick() { showHelp(this, titoloGuida(), testoGuida()); }
 

@@ -58,10 +58,13 @@ void TfrmTrovaScadenzario::scan(const std::vector<GivenFilter>& given) {
     scanFields(campiRicerca(), archivio(), given);
 }
 
+void MostraScadenzaElencata(const ListWindow& list) {
+    if (!frmScadenzario) return;
+    if (auto r = selectedRecordOf<TScadenzaRec>(list, archivio(), LineaScadenza))
+        frmScadenzario->archive->show(*r, list.selectedRecord());
+}
+
 void TfrmTrovaScadenzario::lstRecordsDblClick() {
-    const qint64 index = selectedRecord();
-    if (Trim(lblMemory->text()) == u"Scadenzario" && frmScadenzario)
-        if (auto r = selectedRecordOf<TScadenzaRec>(*this, archivio(), LineaScadenza))
-            frmScadenzario->archive->show(*r, index);
+    if (Trim(lblMemory->text()) == u"Scadenzario") MostraScadenzaElencata(*this);
     Close();
 }

@@ -8,6 +8,10 @@ struct TScadenzaRec;
 // 30, "  A:  ", payee in 30, "  € ", amount.
 QString LineaScadenza(const TScadenzaRec& r);
 
+// Shows the deadline kept with the list's selected line in the deadlines window, provided the open
+// year's file still gives that line there.
+void MostraScadenzaElencata(const ListWindow& list);
+
 // The multi-filter search of the open year's deadlines; a double click loads the deadline into
 // the deadlines window when the key is "Scadenzario".
 class TfrmTrovaScadenzario : public SearchWindowOf<TfrmTrovaScadenzario> {

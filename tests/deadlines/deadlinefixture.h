@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <memory>
 #include <vector>
 
 inline TScadenzaRec scadenza(const QString& data, const QString& avviso, const QString& causale = QStringLiteral("Quota"),
@@ -62,6 +63,13 @@ protected:
         activate(w);
         w->txtAnno->setText(anno);
         w->btnApri->click();
+    }
+    // An on-demand window of the deadlines window, shown as its command shows it.
+    template <class Window>
+    std::unique_ptr<Window> open() {
+        auto dlg = std::make_unique<Window>(w);
+        activate(dlg.get());
+        return dlg;
     }
     TfrmScadenzario* w = nullptr;
 };
