@@ -1,22 +1,37 @@
 // Start-up to the login window's first paint, side by side in one run with a one-window Qt
-// program: a dialog with a caption, an edit and two buttons, built, shown and painted. Each
-// iteration ends when the window's first paint has been delivered; the windows are put away
-// outside the timing.
+// program: a dialog with a caption, an edit and two buttons, built, shown and painted.
+//
+// ProgramFirstPaint and OneWindowProgramFirstPaint time whole processes, from their start to the
+// end of their window's first paint (each ends itself there): this program started as the program
+// starts (its own child mode below), and bench_onewindow, linked to Qt Widgets only.
+// LoginFirstPaint and OneWindowFirstPaint time the same inside this running process, without what
+// every Qt program pays once (loading, the application object, the platform plugin, the fonts);
+// each iteration ends when the window's first paint has been delivered and the windows are put
+// away outside the timing.
 #include "benchmain.h"
 #include "app/windows.h"
 #include "core/folder.h"
 #include "platform/form.h"
 #include "shell/frmpassword.h"
+#include "shell/startup.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 namespace {
 class PaintWatch : public QObject {
@@ -72,9 +87,71 @@ void OneWindowFirstPaint(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+
+// Ends the process right after the first paint has been delivered. Installed after the program's
+// own watchers, so it runs before the other resident windows are built.
+class EndAfterFirstPaint : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            QMetaObject::invokeMethod(qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+constexpr const char* childMode = "--until-login-painted";
+
+// The child: the program's own start-up, in a fresh program folder.
+int loginChild(int argc, char** argv, const char* programFolder) {
+    QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+    QApplication app(argc, argv);
+    setProgramFolder(QString::fromLocal8Bit(programFolder));
+    prepareApplication();
+    createWindows();
+    EndAfterFirstPaint end;
+    frmPassword->installEventFilter(&end);
+    return app.exec();
+}
+
+// Runs a program to its end once per iteration, its output thrown away.
+void runToEnd(benchmark::State& state, const QByteArray& program, const std::vector<QByteArray>& arguments) {
+    std::vector<char*> argv{const_cast<char*>(program.constData())};
+    for (const QByteArray& a : arguments) argv.push_back(const_cast<char*>(a.constData()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    for (auto _ : state) {
+        pid_t pid = 0;
+        int status = 0;
+        if (posix_spawn(&pid, program.constData(), &quiet, nullptr, argv.data(), environ) != 0 ||
+            waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the program did not start and end");
+            break;
+        }
+    }
+    posix_spawn_file_actions_destroy(&quiet);
+}
+
+QByteArray besideThisProgram(const char* name) {
+    return QFile::encodeName(QCoreApplication::applicationDirPath() + u'/' + QString::fromLatin1(name));
+}
+
+void ProgramFirstPaint(benchmark::State& state) {
+    static QTemporaryDir dir;
+    runToEnd(state, besideThisProgram("bench_startup"), {childMode, QFile::encodeName(dir.path())});
+}
+
+void OneWindowProgramFirstPaint(benchmark::State& state) { runToEnd(state, besideThisProgram("bench_onewindow"), {}); }
 }  // namespace
 
+BENCHMARK(OneWindowProgramFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(ProgramFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(OneWindowFirstPaint)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(LoginFirstPaint)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-int main(int argc, char** argv) { return runBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], childMode) == 0) return loginChild(argc, argv, argv[2]);
+    return runBenchmarks(argc, argv);
+}

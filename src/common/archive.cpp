@@ -47,6 +47,23 @@ const QString& EmptyArchiveNotice() {
     return t;
 }
 
+const QString& DuplicateNotice() {
+    static const QString t = QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.") +
+                             ACapo() + QStringLiteral("Al termine premere Salva per inserire la scheda in archivio.");
+    return t;
+}
+
+bool ArchiveEngine::duplicate(const std::vector<QWidget*>& dropped) {
+    if (Trim(lblPosizione_->text()).isEmpty()) {
+        ui::warning(QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è "
+                                   "stata inserita in archivio."));
+        return false;
+    }
+    lblPosizione_->clear();
+    for (QWidget* c : dropped) setControlText(c, QString());
+    return true;
+}
+
 ArchiveEngine::ArchiveEngine(int recordSize, QLabel* lblPosizione, std::function<QString()> filePath,
                              std::vector<FieldBinding> bindings, ArchiveTexts texts)
     : recordSize_(recordSize),
@@ -240,26 +257,6 @@ qint64 ArchiveEngine::count() const {
     const qint64 n = f.count();
     f.close();
     return n;
-}
-
-bool ArchiveEngine::duplicate(const std::vector<QWidget*>& emptied) {
-    if (Trim(lblPosizione_->text()).isEmpty()) {
-        ui::warning(QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è "
-                                   "stata inserita in archivio."));
-        return false;
-    }
-    for (QWidget* w : emptied) setControlText(w, QString());
-    lblPosizione_->clear();
-    try {
-        count();
-    } catch (const FileError&) {
-        failed(ArchiveCommand::Duplicate);
-        return false;
-    }
-    if (firstField) firstField->setFocus(Qt::OtherFocusReason);
-    ui::information(QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.") + ACapo() +
-                    QStringLiteral("Al termine premere Salva per inserire la scheda in archivio."));
-    return true;
 }
 
 void ArchiveEngine::clear() {

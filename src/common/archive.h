@@ -39,6 +39,14 @@ FieldBinding bind(ZStr<W> Rec::*field, QWidget* control) {
             W - 1, FieldBinding::Kind::Memo};
 }
 
+// A zero-terminated field read trimmed (an attachment's name or description).
+template <class Rec, int W>
+FieldBinding bindTrimmed(ZStr<W> Rec::*field, QWidget* control) {
+    FieldBinding b = bind(field, control);
+    b.kind = FieldBinding::Kind::Text;
+    return b;
+}
+
 template <class Rec, class Field>
 FieldBinding bindFlag(Field Rec::*field, QCheckBox* box) {
     FieldBinding b = bind(field, reinterpret_cast<QWidget*>(box));
@@ -70,9 +78,11 @@ bool passChecks(const std::vector<SaveCheck>& checks);
 // The text of a failed archive operation, with its paragraph break as stored.
 const QString& ArchiveAccessError();
 const QString& EmptyArchiveNotice();
+// The notice that a duplicated record may now be changed and saved as a new one.
+const QString& DuplicateNotice();
 
 // The commands of the engine that open the file.
-enum class ArchiveCommand { First, Previous, Next, Last, Save, Duplicate };
+enum class ArchiveCommand { First, Previous, Next, Last, Save };
 
 struct ArchiveTexts {
     QString savedNew;       // information notice after appending
@@ -104,11 +114,9 @@ public:
     void last();
     bool save(const std::vector<SaveCheck>& checks);
     void clear();   // a new record: controls emptied, defaults set, position empty
-    // The record shown becomes a new one with the same texts: refused with a warning while it is
-    // not stored; otherwise the position and the `emptied` controls (its attachments) are emptied,
-    // the file is opened to be sure the copy can be saved, and the operator is told to change and
-    // save it. Nothing is written.
-    bool duplicate(const std::vector<QWidget*>& emptied);
+    // The record shown becomes a new record to be saved as a copy: the position and the `dropped`
+    // controls are emptied, the rest is kept. A record never stored gets the warning and stays.
+    bool duplicate(const std::vector<QWidget*>& dropped = {});
     // Loads record `index` (zero-based) into the window, as a picker or a list does.
     bool load(qint64 index);
     // Shows a record already read into the window.

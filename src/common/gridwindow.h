@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 class QLabel;
@@ -74,13 +75,41 @@ private:
     std::vector<ExportColumn> exportColumns_;
 };
 
+// The cell a column shows for a record: any text made from the record or, made by cellOf, the
+// trimmed text of one field, copied from the record's bytes into the row with no string between.
+template <class Rec>
+class GridCell {
+public:
+    template <class F, std::enable_if_t<std::is_invocable_r_v<QString, const F&, const Rec&>, int> = 0>
+    GridCell(F text) : text_(std::move(text)) {}
+
+    QString operator()(const Rec& r) const { return text_(r); }
+    void addTo(GridRow::Builder& row, const Rec& r) const {
+        if (field_)
+            row.addWin1252Trimmed(field_(r));
+        else
+            row.add(text_(r));
+    }
+
+    template <class Field>
+    static GridCell ofField(Field Rec::*member) {
+        GridCell c([member](const Rec& r) { return Trim((r.*member).text()); });
+        c.field_ = [member](const Rec& r) { return (r.*member).bytes(); };
+        return c;
+    }
+
+private:
+    std::function<QString(const Rec&)> text_;
+    std::function<QByteArrayView(const Rec&)> field_;   // the field's Windows-1252 bytes, for cellOf
+};
+
 // A column of a record's grid: as GridColumnSpec, with the cell it shows for a record.
 template <class Rec>
 struct GridColumn {
     QString name;
     QString header;
     int width;
-    std::function<QString(const Rec&)> cell;
+    GridCell<Rec> cell;
     bool editable;
     QString exportHeader;
     int exportWidth;
@@ -88,12 +117,12 @@ struct GridColumn {
 
 // The trimmed text of a record field, the cell of most columns.
 template <class Rec, int N>
-std::function<QString(const Rec&)> cellOf(ShortStr<N> Rec::*field) {
-    return [field](const Rec& r) { return Trim((r.*field).text()); };
+GridCell<Rec> cellOf(ShortStr<N> Rec::*field) {
+    return GridCell<Rec>::ofField(field);
 }
 template <class Rec, int W>
-std::function<QString(const Rec&)> cellOf(ZStr<W> Rec::*field) {
-    return [field](const Rec& r) { return Trim((r.*field).text()); };
+GridCell<Rec> cellOf(ZStr<W> Rec::*field) {
+    return GridCell<Rec>::ofField(field);
 }
 
 template <class Rec>
@@ -138,7 +167,7 @@ private:
     // Cell by cell into one compact row, with no list of strings in between.
     GridRow rowOf(GridRow::Builder& row, const Rec& r, size_t number) const {
         row.add(QString::number(number));
-        for (const GridColumn<Rec>& c : columns_) row.add(c.cell(r));
+        for (const GridColumn<Rec>& c : columns_) c.cell.addTo(row, r);
         return row.take();
     }
 

@@ -5,7 +5,6 @@
 #include "platform/controls.h"
 
 #include <QAbstractButton>
-#include <QLabel>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
@@ -69,19 +68,3 @@ std::vector<SaveCheck> avvisiCapienza(const std::vector<CapienzaMemo>& memo) {
     return passi;
 }
 
-const QString& DuplicateNotice() {
-    static const QString t = QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.") +
-                             ACapo() + QStringLiteral("Al termine premere Salva per inserire la scheda in archivio.");
-    return t;
-}
-
-bool DuplicaScheda(QLabel* lblPosizione, const std::vector<QWidget*>& dropped) {
-    if (Trim(lblPosizione->text()).isEmpty()) {
-        ui::warning(QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è "
-                                   "stata inserita in archivio."));
-        return false;
-    }
-    lblPosizione->clear();
-    for (QWidget* c : dropped) setControlText(c, QString());
-    return true;
-}

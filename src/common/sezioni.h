@@ -3,8 +3,7 @@
 // one panel at a time, each shown by its button or the icon beside it (the rectangle behind the
 // active section's button is crimson, the others white, and showing a section puts the focus on
 // its first field; a save check that brings a panel forward colours its section the same way);
-// the warnings of memos longer than their fields; the attachment fields read trimmed; the
-// duplicate of a stored card.
+// the warnings of memos longer than their fields.
 #include "common/archive.h"
 
 #include <QColor>
@@ -59,16 +58,3 @@ int caratteriMemo(const QPlainTextEdit* memo);
 // forward and it takes the focus; the save goes on and stores the memo cut to its field.
 std::vector<SaveCheck> avvisiCapienza(const std::vector<CapienzaMemo>& memo);
 
-// A zero-terminated field read trimmed (an attachment's name or description).
-template <class Rec, int W>
-FieldBinding bindTrimmed(ZStr<W> Rec::*field, QWidget* control) {
-    FieldBinding b = bind(field, control);
-    b.kind = FieldBinding::Kind::Text;
-    return b;
-}
-
-// The notice that a duplicated card may now be changed and saved as a new one.
-const QString& DuplicateNotice();
-// The card shown becomes a new card to be saved as a copy: the position and the `dropped` controls
-// are emptied, the rest is kept. A card never stored gets the warning and stays as it is.
-bool DuplicaScheda(QLabel* lblPosizione, const std::vector<QWidget*>& dropped);

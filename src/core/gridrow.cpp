@@ -1,6 +1,9 @@
 #include "core/gridrow.h"
 
+#include "core/win1252.h"
+
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -10,11 +13,15 @@ quint32 wordAt(const QByteArray& b, qsizetype index) {
     return v;
 }
 
+// The text's UTF-8 written straight into the buffer, grown once for the longest encoding.
 void appendUtf8(QByteArray& to, QStringView text) {
+    const qsizetype at = to.size();
+    to.resize(at + text.size() * 3);
+    char* d = to.data() + at;
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t c = text[i].unicode();
         if (c < 0x80) {
-            to.append(char(c));
+            *d++ = char(c);
             continue;
         }
         if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
@@ -22,17 +29,38 @@ void appendUtf8(QByteArray& to, QStringView text) {
         else if (QChar::isSurrogate(c))
             c = 0xFFFD;
         if (c < 0x800) {
-            to.append(char(0xC0 | (c >> 6)));
+            *d++ = char(0xC0 | (c >> 6));
         } else if (c < 0x10000) {
-            to.append(char(0xE0 | (c >> 12)));
-            to.append(char(0x80 | ((c >> 6) & 0x3F)));
+            *d++ = char(0xE0 | (c >> 12));
+            *d++ = char(0x80 | ((c >> 6) & 0x3F));
         } else {
-            to.append(char(0xF0 | (c >> 18)));
-            to.append(char(0x80 | ((c >> 12) & 0x3F)));
-            to.append(char(0x80 | ((c >> 6) & 0x3F)));
+            *d++ = char(0xF0 | (c >> 18));
+            *d++ = char(0x80 | ((c >> 12) & 0x3F));
+            *d++ = char(0x80 | ((c >> 6) & 0x3F));
         }
-        to.append(char(0x80 | (c & 0x3F)));
+        *d++ = char(0x80 | (c & 0x3F));
     }
+    to.resize(d - to.constData());
+}
+
+// The UTF-8 of each Windows-1252 byte: at most three bytes, and how many.
+struct Utf8Of {
+    char bytes[4];
+    int size;
+};
+
+const std::array<Utf8Of, 256>& win1252Utf8() {
+    static const std::array<Utf8Of, 256> table = [] {
+        std::array<Utf8Of, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const char c = char(b);
+            const QByteArray u = fromWin1252(&c, 1).toUtf8();
+            std::memcpy(t[size_t(b)].bytes, u.constData(), size_t(u.size()));
+            t[size_t(b)].size = int(u.size());
+        }
+        return t;
+    }();
+    return table;
 }
 }  // namespace
 
@@ -74,6 +102,23 @@ GridRow GridRow::with(int col, QStringView text) const {
 
 void GridRow::Builder::add(QStringView text) {
     appendUtf8(text_, text);
+    ends_.push_back(quint32(text_.size()));
+}
+
+void GridRow::Builder::addWin1252Trimmed(QByteArrayView bytes) {
+    qsizetype from = 0, to = bytes.size();
+    while (from < to && static_cast<unsigned char>(bytes[from]) <= 32) ++from;
+    while (to > from && static_cast<unsigned char>(bytes[to - 1]) <= 32) --to;
+    const auto& utf8 = win1252Utf8();
+    const qsizetype at = text_.size();
+    text_.resize(at + (to - from) * 3 + 1);   // room for the four bytes each copy writes
+    char* d = text_.data() + at;
+    for (qsizetype i = from; i < to; ++i) {
+        const Utf8Of& u = utf8[static_cast<unsigned char>(bytes[i])];
+        std::memcpy(d, u.bytes, 4);
+        d += u.size;
+    }
+    text_.resize(d - text_.constData());
     ends_.push_back(quint32(text_.size()));
 }
 

@@ -25,6 +25,9 @@ public:
     class Builder {
     public:
         void add(QStringView text);
+        // A Windows-1252 text without the blanks and control characters at its ends, as Trim
+        // leaves the decoded text.
+        void addWin1252Trimmed(QByteArrayView bytes);
         GridRow take();
 
     private:

@@ -4,6 +4,7 @@
 #include "core/routines.h"
 #include "core/win1252.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <algorithm>
 #include <cstring>
@@ -18,6 +19,7 @@ struct ShortStr {
 
     // A length byte larger than the capacity reads as the whole field, never past it.
     QString text() const { return fromWin1252(data, std::min<int>(len, N)); }
+    QByteArrayView bytes() const { return QByteArrayView(data, std::min<int>(len, N)); }
     // Stores the text as it is, cut to the capacity; the rest of the field is zeroed.
     void setText(const QString& t) {
         QByteArray b = toWin1252(t);
@@ -35,8 +37,12 @@ struct ZStr {
 
     // Up to the first zero byte; a field with no zero byte reads whole.
     QString text() const {
+        const QByteArrayView b = bytes();
+        return fromWin1252(b.data(), b.size());
+    }
+    QByteArrayView bytes() const {
         const void* z = std::memchr(data, 0, W);
-        return fromWin1252(data, z ? static_cast<const char*>(z) - data : W);
+        return QByteArrayView(data, z ? static_cast<const char*>(z) - data : W);
     }
     void setText(const QString& t) {
         QByteArray b = toWin1252(t);

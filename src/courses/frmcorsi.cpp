@@ -242,7 +242,7 @@ void TfrmCorsi::cmdSalvaClick() { archive->save(controlliSalvataggio()); }
 
 // The copy keeps everything but its attachments.
 void TfrmCorsi::cmdDuplicaClick() {
-    if (!DuplicaScheda(lblPosizione, {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})) return;
+    if (!archive->duplicate({lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})) return;
     sezioni->mostra(0);
     ui::information(DuplicateNotice());
 }

@@ -10,7 +10,7 @@ namespace {
 using R = TIstruttoreRec;
 
 // Grid header and export header are the same text; the grid keeps the export width.
-GridColumn<R> colonna(const char* name, const char* header, std::function<QString(const R&)> cell, int width) {
+GridColumn<R> colonna(const char* name, const char* header, GridCell<R> cell, int width) {
     const QString h = QString::fromUtf8(header);
     return {QLatin1String(name), h, width, std::move(cell), false, h, width};
 }

@@ -281,12 +281,7 @@ void TfrmScadenzario::svuotaData() {
 
 // A copy of a stored card for a repeated deadline: everything but its date and time.
 void TfrmScadenzario::cmdDuplicaClick() {
-    if (Trim(lblPosizione->text()).isEmpty()) {
-        ui::warning(u"Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata "
-                    u"inserita in archivio."_s);
-        return;
-    }
-    lblPosizione->clear();
+    if (!archive->duplicate()) return;
     try {
         RecordFile<TScadenzaRec>(archive->filePath()).close();
     } catch (const FileError&) {
@@ -294,8 +289,7 @@ void TfrmScadenzario::cmdDuplicaClick() {
         return;
     }
     svuotaData();
-    ui::information(u"E' ora possibile apportare le proprie modifiche alla scheda corrente."_s + ACapo() +
-                    u"Al termine premere Salva per inserire la scheda in archivio."_s);
+    ui::information(DuplicateNotice());
 }
 
 void TfrmScadenzario::cmdPrimoClick() { archive->first(); }

@@ -145,8 +145,19 @@ std::vector<QWidget*> TfrmServizi::allegati() const {
     return {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03};
 }
 
-// The copy keeps every field but its attachments, which belong to the record they were added to.
-void TfrmServizi::cmdDuplicaClick() { archive->duplicate(allegati()); }
+// The copy keeps every field but its attachments, which belong to the record they were added to;
+// the file is opened to be sure the copy can be saved.
+void TfrmServizi::cmdDuplicaClick() {
+    if (!archive->duplicate(allegati())) return;
+    try {
+        archive->count();
+    } catch (const FileError&) {
+        ui::error(ArchiveAccessError());
+        return;
+    }
+    txtDescrizione->setFocus(Qt::OtherFocusReason);
+    ui::information(DuplicateNotice());
+}
 
 // A stock or threshold that does not read stops the save before the value is computed; the price
 // is stored as it stands.

@@ -1,4 +1,6 @@
 #include "core/gridrow.h"
+#include "core/routines.h"
+#include "core/win1252.h"
 
 #include <gtest/gtest.h>
 
@@ -23,4 +25,22 @@ TEST(GridRowTest, KeepsEveryCellExactly) {
     b.add(u"due");
     EXPECT_EQ(first.cells(), (QStringList{"uno", ""}));
     EXPECT_EQ(b.take().cells(), QStringList{"due"});
+}
+
+// A field's bytes go into the row as the trimmed text of the field would: the same cell whatever
+// the blanks, control bytes and Windows-1252 letters.
+TEST(GridRowTest, AFieldsBytesBecomeItsTrimmedText) {
+    const QByteArray fields[] = {
+        "", "   ", "\t\x01 a b \x1F", "\x80 \xE0 \x9F\xFF", QByteArray("x\0y", 3), "Forl\xEC  ", QByteArray(255, 'z'),
+    };
+    GridRow::Builder b;
+    QStringList expected;
+    for (const QByteArray& f : fields) {
+        b.addWin1252Trimmed(f);
+        expected << Trim(fromWin1252(f));
+    }
+    b.add(u"dopo");
+    expected << "dopo";
+    EXPECT_EQ(b.take().cells(), expected);
+    EXPECT_EQ(expected[3], QString::fromUtf8("€ à Ÿÿ"));
 }

@@ -1,5 +1,6 @@
 #include "sales/frmmenupreventivi.h"
 #include "sales/frmpreventivi.h"
+#include "sales/frmservizi.h"
 #include "shell/frmavvio.h"
 #include "shell/frmguida.h"
 #include "testsupport.h"
@@ -41,6 +42,17 @@ TEST_F(MenuPreventiviTest, AYearOpensItsQuoteArchive) {
     EXPECT_TRUE(frmPreventivi->isVisible());
     EXPECT_FALSE(m()->isVisible());
     EXPECT_FALSE(QFile::exists(path(u"2024.pre"_s)));   // the menu opens no file
+}
+
+TEST_F(MenuPreventiviTest, ThePriceListOpensAndClosingItShowsTheMainMenu) {
+    ASSERT_TRUE(m()->btnApriRiepStats->isEnabled());
+    m()->btnApriRiepStats->click();
+    EXPECT_TRUE(frmServizi->isVisible());
+    EXPECT_FALSE(m()->isVisible());
+    EXPECT_EQ(frmPreventivi->lblFile->text(), u"lblFile"_s);   // the quote archive is left alone
+    frmServizi->cmdEsci->click();
+    EXPECT_TRUE(frmAvvio->isVisible());
+    EXPECT_FALSE(frmServizi->isVisible());
 }
 
 TEST_F(MenuPreventiviTest, TheHelpTopic) {
