@@ -1,4 +1,5 @@
 #include "ricevutetest.h"
+#include "sales/serviziotest.h"
 
 #include "common/archive.h"
 #include "platform/controls.h"
@@ -234,15 +235,7 @@ TEST_F(RicevuteTest, APriceListPickFillsItsRowOnly) {
     f.close();
     w()->txtTotCorrispettivi->setText(u"5,00"_s);
     w()->txtTotale->setText(u"7,00"_s);
-    QString chiave;
-    onModalWindow(script, u"frmTrovaServizi"_s, [&](QDialog& d) {
-        auto& p = static_cast<TfrmTrovaServizi&>(d);
-        chiave = p.lblMemory->text();
-        p.btnCerca->click();
-        doubleClickRow(p.lstRecords, 0);
-    });
-    w()->impMag[4]->click();
-    EXPECT_EQ(chiave, u"ric_05"_s);
+    EXPECT_EQ(pickFirstProduct(script, w()->impMag[4]), u"ric_05"_s);
     EXPECT_EQ(w()->txtDesc[4]->text(), u"Massaggio sportivo"_s);
     EXPECT_EQ(w()->txtPrezzo[4]->text(), u"35"_s);
     for (size_t n : {3u, 5u}) EXPECT_EQ(w()->txtDesc[n]->text(), QString());
