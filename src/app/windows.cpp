@@ -20,6 +20,8 @@
 #include "subscriptions/frmingressi.h"
 #include "subscriptions/frmmenuabbonamenti.h"
 #include "subscriptions/frmmenuingressi.h"
+#include "subscriptions/frmstatabbonamenti.h"
+#include "subscriptions/frmstatingressi.h"
 
 #include <functional>
 #include <vector>
@@ -56,8 +58,10 @@ std::vector<Entry> creationOrder() {
         window(frmServizi),
         window(frmMenuAbbonamenti),
         window(frmAbbonamenti),
+        window(frmStatAbbonamenti),
         window(frmMenuIngressi),
         window(frmIngressi),
+        window(frmStatIngressi),
         window(frmIstruttori),
         window(frmMenuCorsi),
         window(frmCorsi),
