@@ -119,6 +119,17 @@ QString listStyle() {
         "QFrame#cardFiltri QLabel { color: #3a4a5a; }");
 }
 
+ListWindowSettings summarySettings() {
+    ListWindowSettings s;
+    s.sorted = false;
+    s.enterMovesToFind = false;
+    s.printCaption = QStringLiteral("Stampa riepilogo");
+    s.closeName = QStringLiteral("btnEsci");
+    s.closeCaption = QStringLiteral("Esci");
+    s.instructions.removeLast();
+    return s;
+}
+
 ListWindow::ListWindow(QWidget* owner, const QString& name, ListWindowSettings settings)
     : Form(owner, name), frxReport(RiepilogoDati()), settings_(std::move(settings)) {
     panContainer = new QWidget(this);
@@ -148,7 +159,7 @@ ListWindow::ListWindow(QWidget* owner, const QString& name, ListWindowSettings s
     txtTrova->setObjectName(QStringLiteral("txtTrova"));
     btnTrova = makeButton(panContainer, QStringLiteral("btnTrova"), QStringLiteral("Trova"));
     btnStampa = makeButton(panContainer, QStringLiteral("btnStampa"), settings_.printCaption);
-    btnChiudi = makeButton(panContainer, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    btnChiudi = makeButton(panContainer, settings_.closeName, settings_.closeCaption);
     for (QPushButton* b : {btnTrova, btnStampa, btnChiudi}) b->setMinimumWidth(110);
     auto* row = new QHBoxLayout;
     row->addWidget(txtTrova, 1);

@@ -42,6 +42,8 @@ struct ListWindowSettings {
     bool enterMovesToFind = true;               // the summaries leave Enter in the find box alone
     ui::Box emptyListKind = ui::Box::Plain;     // the receipt summaries show an information notice
     QString printCaption = QStringLiteral("Stampa");
+    QString closeName = QStringLiteral("btnChiudi");
+    QString closeCaption = QStringLiteral("Chiudi");
     int fontSize = 12;       // the lines' Courier New
     int itemWidth = 1600;    // how far the list scrolls sideways
     QStringList instructions = {
@@ -49,6 +51,10 @@ struct ListWindowSettings {
         QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo clic su Trova."),
         QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.")};
 };
+
+// What the summary windows share: lines in file order, Enter in the find box does nothing, nothing
+// loaded by a double click, "Stampa riepilogo" and "Esci" (btnEsci).
+ListWindowSettings summarySettings();
 
 class ListWindow : public Form {
     Q_OBJECT

@@ -20,15 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-ListWindowSettings impostazioni() {
-    ListWindowSettings s;
-    s.sorted = false;
-    s.enterMovesToFind = false;
-    s.printCaption = u"Stampa riepilogo"_s;
-    s.instructions.removeLast();   // a double click loads nothing here
-    return s;
-}
-
 const QString& intervalloVuoto() {
     static const QString t = u"Dal gg/mm/aaaa al gg/mm/aaaa"_s;
     return t;
@@ -61,13 +52,11 @@ QString fine(const F& field) {
 }  // namespace
 
 RiepilogoIscritto::RiepilogoIscritto(QWidget* owner, ValoriRiepilogo valori)
-    : ListWindow(owner, valori.name, impostazioni()), valori_(std::move(valori)) {
+    : ListWindow(owner, valori.name, summarySettings()), valori_(std::move(valori)) {
     setPlacement(Placement::Maximised);
     setWindowTitle(valori_.caption);
     setStyleSheet(dialogStyle() + listStyle() + stile());
     btnEsci = btnChiudi;
-    btnEsci->setObjectName(u"btnEsci"_s);
-    btnEsci->setText(u"Esci"_s);
     lblConta = hiddenLabel(u"lblConta"_s);
     lblConta->setText(u"0"_s);
     lblFile = hiddenLabel(u"lblFile"_s);
@@ -162,14 +151,14 @@ QStringList RiepilogoIscritto::extraLines() const {
             valori_.prefissoTotale + Trim(lblTotale->text())};
 }
 
+QString RiepilogoIscritto::reportTitle() const { return valori_.titoloStampa + Trim(titTipologia->text()); }
+
 void RiepilogoIscritto::btnStampaClick() {
     if (lstRecords->count() == 0) {
         ui::warning(u"Operazione di stampa non applicabile: il riepilogo non contiene nessun dato."_s);
         return;
     }
-    if (!ui::question(u"Si vuole stampare il presente riepilogo?"_s)) return;
-    StampaElenco(frxReport, valori_.titoloStampa + Trim(titTipologia->text()), listLines(lstRecords) + extraLines(),
-                 this);
+    if (ui::question(u"Si vuole stampare il presente riepilogo?"_s)) ListWindow::btnStampaClick();
 }
 
 void RiepilogoIscritto::imgGuidaClick() {

@@ -61,6 +61,7 @@ protected:
     void FormShow() override;
     void FormClose() override;
     QStringList extraLines() const override;
+    QString reportTitle() const override;
 
     // The member and the interval of the panel, as the members window holds them.
     struct Selezione {

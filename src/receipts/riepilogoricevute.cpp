@@ -23,15 +23,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 ListWindowSettings impostazioni() {
-    ListWindowSettings s;
-    s.sorted = false;
-    s.enterMovesToFind = false;
+    ListWindowSettings s = summarySettings();
     s.emptyListKind = ui::Box::Information;
-    s.printCaption = u"Stampa riepilogo"_s;
-    s.instructions = {
-        u"Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e premere il pulsante "
-        u"Trova."_s,
-        u"Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo clic su Trova."_s};
     return s;
 }
 
@@ -60,8 +53,6 @@ RiepilogoRicevute::RiepilogoRicevute(QWidget* owner, RiepilogoValues values)
     setWindowTitle(values_.caption);
     setStyleSheet(dialogStyle() + listStyle() + stile());
     btnEsci = btnChiudi;
-    btnEsci->setObjectName(u"btnEsci"_s);
-    btnEsci->setText(u"Esci"_s);
     int rigo = 0;
     for (QLabel* l : panContainer->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         if (l->property("instruction").toBool()) l->setObjectName(u"lblRigo%1"_s.arg(++rigo, 2, 10, QLatin1Char('0')));
