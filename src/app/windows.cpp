@@ -20,6 +20,7 @@
 #include "subscriptions/frmingressi.h"
 #include "subscriptions/frmmenuabbonamenti.h"
 #include "subscriptions/frmmenuingressi.h"
+#include "training/frmallenamenti.h"
 
 #include <functional>
 #include <vector>
@@ -62,6 +63,7 @@ std::vector<Entry> creationOrder() {
         window(frmMenuCorsi),
         window(frmCorsi),
         window(frmStatCorsi),
+        window(frmAllenamenti),
     };
 }
 

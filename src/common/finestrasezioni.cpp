@@ -159,7 +159,8 @@ void FinestraSezioni::suggerimenti(const QString& attivi, const std::array<QStri
 
 void FinestraSezioni::evidenziaCampi() {
     for (const auto& b : motore().bindings())
-        if (b.control->objectName().startsWith(u"txt")) makeHighlight(b.control, u"eff"_s + b.control->objectName().mid(3));
+        if (!qobject_cast<QLabel*>(b.control) && b.control->objectName().startsWith(u"txt"))
+            makeHighlight(b.control, u"eff"_s + b.control->objectName().mid(3));
 }
 
 std::vector<QWidget*> FinestraSezioni::allegati() const {
