@@ -21,6 +21,8 @@
 #include "subscriptions/frmmenuabbonamenti.h"
 #include "subscriptions/frmmenuingressi.h"
 #include "training/frmallenamenti.h"
+#include "training/frmmenuallenamenti.h"
+#include "training/frmstatallenamenti.h"
 
 #include <functional>
 #include <vector>
@@ -63,7 +65,9 @@ std::vector<Entry> creationOrder() {
         window(frmMenuCorsi),
         window(frmCorsi),
         window(frmStatCorsi),
+        window(frmMenuAllenamenti),
         window(frmAllenamenti),
+        window(frmStatAllenamenti),
     };
 }
 
@@ -80,7 +84,7 @@ void registerModules() {
         [] { return static_cast<Form*>(frmMenuRicevute); },
         [] { return static_cast<Form*>(frmMenuCorsi); },
         [] { return static_cast<Form*>(frmIstruttori); },
-        nullptr,   // Allenamenti: frmMenuAllenamenti
+        [] { return static_cast<Form*>(frmMenuAllenamenti); },
     };
 }
 }  // namespace

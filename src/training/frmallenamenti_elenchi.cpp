@@ -2,14 +2,29 @@
 #include "courses/frmtrovaistruttori.h"
 #include "members/frmtrovaanagrafica.h"
 #include "training/frmallenamenti.h"
+#include "training/frmexpallenamenti.h"
+#include "training/frmtrovaallenamenti.h"
 
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
 
-void TfrmAllenamenti::cmdTrovaClick() {}
-void TfrmAllenamenti::cmdAttiviClick() {}
-void TfrmAllenamenti::cmdEsportaClick() {}
+void TfrmAllenamenti::cmdTrovaClick() {
+    TfrmTrovaAllenamenti dlg(this);
+    dlg.lblMemory->setText(u"allenamenti"_s);
+    dlg.ShowModal();
+}
+
+void TfrmAllenamenti::cmdAttiviClick() {
+    TfrmAllenamentiAttivi dlg(this);
+    dlg.ShowModal();
+}
+
+void TfrmAllenamenti::cmdEsportaClick() {
+    TfrmExpAllenamenti dlg(this);
+    dlg.ShowModal();
+}
+
 void TfrmAllenamenti::cmdRTFClick() { ComponiMuscoli(); }
 
 void TfrmAllenamenti::impIscrittoClick() {
