@@ -20,6 +20,8 @@
 #include "subscriptions/frmingressi.h"
 #include "subscriptions/frmmenuabbonamenti.h"
 #include "subscriptions/frmmenuingressi.h"
+#include "subscriptions/frmstatabbonamenti.h"
+#include "subscriptions/frmstatingressi.h"
 #include "training/frmallenamenti.h"
 #include "training/frmmenuallenamenti.h"
 #include "training/frmstatallenamenti.h"
@@ -59,8 +61,10 @@ std::vector<Entry> creationOrder() {
         window(frmServizi),
         window(frmMenuAbbonamenti),
         window(frmAbbonamenti),
+        window(frmStatAbbonamenti),
         window(frmMenuIngressi),
         window(frmIngressi),
+        window(frmStatIngressi),
         window(frmIstruttori),
         window(frmMenuCorsi),
         window(frmCorsi),

@@ -1,9 +1,13 @@
 #include "common/gridwindow.h"
 
 #include "common/archivelayout.h"
+#include "common/mesi.h"
 #include "platform/controls.h"
 
+#include <QComboBox>
+#include <QFrame>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QToolButton>
@@ -65,6 +69,83 @@ GridWindow::GridWindow(QWidget* owner, const QString& name, GridWindowSettings s
     connect(cmdEsporta, &QToolButton::clicked, this, &GridWindow::cmdEsportaClick);
     connect(cmdGuida, &QToolButton::clicked, this, &GridWindow::cmdGuidaClick);
     connect(cmdEsci, &QToolButton::clicked, this, &GridWindow::cmdEsciClick);
+    if (settings_.selection) makeSelectionPanel(*settings_.selection);
+}
+
+void GridWindow::makeSelectionPanel(const SelectionPanel& selection) {
+    panAnno = new QFrame(this);
+    panAnno->setObjectName(QStringLiteral("panAnno"));
+    panAnno->setStyleSheet(QStringLiteral("QFrame#panAnno { background: #eef1f5; }"
+                                          "QLabel#lblAnno { font-weight: bold; font-size: 15px; color: #2a62c6; }"));
+    panAnno->setGeometry(rect());
+
+    lblApri = new QLabel(selection.apri);
+    lblApri->setObjectName(QStringLiteral("lblApri"));
+    lblApri->setWordWrap(true);
+    auto* choice = new QHBoxLayout;
+    if (selection.withDay) {
+        cboGiorno = archivelayout::combo("cboGiorno");
+        for (int d = 1; d <= 31; ++d) cboGiorno->addItem(QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')));
+        choice->addWidget(cboGiorno);
+    }
+    cboSelezione = archivelayout::combo("cboSelezione");
+    for (int m = 1; m <= 12; ++m) cboSelezione->addItem(NomeMese(m).toUpper());
+    cboSelezione->setMinimumWidth(170);
+    choice->addWidget(cboSelezione);
+    lblAnno = new QLabel(QStringLiteral("ANNO"));
+    lblAnno->setObjectName(QStringLiteral("lblAnno"));
+    choice->addSpacing(8);
+    choice->addWidget(lblAnno);
+    choice->addStretch();
+
+    btnVisualizza = archivelayout::button("btnVisualizza", QStringLiteral("Visualizza"));
+    icoGuida = archivelayout::fieldIcon("icoGuida", QStringLiteral(":/icons/guida.svg"));
+    icoEsci = archivelayout::fieldIcon("icoEsci", QStringLiteral(":/icons/esci.svg"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(icoGuida);
+    buttons->addWidget(icoEsci);
+    buttons->addStretch();
+    buttons->addWidget(btnVisualizza);
+
+    auto* v = new QVBoxLayout;
+    v->setContentsMargins(28, 22, 28, 22);
+    v->setSpacing(14);
+    v->addWidget(lblApri);
+    v->addLayout(choice);
+    v->addLayout(buttons);
+    QFrame* card = archivelayout::card(v);
+    card->setObjectName(QStringLiteral("bkgAnno"));
+    card->setFixedWidth(480);
+    auto* centre = new QVBoxLayout(panAnno);
+    centre->addStretch();
+    centre->addWidget(card, 0, Qt::AlignHCenter);
+    centre->addStretch();
+    panAnno->raise();
+    connect(btnVisualizza, &QPushButton::clicked, this, &GridWindow::btnVisualizzaClick);
+    connect(icoGuida, &QToolButton::clicked, this, &GridWindow::cmdGuidaClick);
+    connect(icoEsci, &QToolButton::clicked, this, &GridWindow::cmdEsciClick);
+}
+
+void GridWindow::FormShow() {
+    if (!panAnno) {
+        CaricaGriglia();
+        return;
+    }
+    cboSelezione->setCurrentIndex(0);
+    if (cboGiorno) cboGiorno->setCurrentIndex(0);
+    (cboGiorno ? cboGiorno : cboSelezione)->setFocus();
+}
+
+void GridWindow::filled() {
+    if (panAnno) panAnno->hide();
+}
+
+QString GridWindow::chosenMonth() const {
+    return cboSelezione ? NomeMese(cboSelezione->currentIndex() + 1).toLower() : QString();
+}
+
+QString GridWindow::chosenDay() const {
+    return cboGiorno ? QStringLiteral("%1").arg(cboGiorno->currentIndex() + 1, 2, 10, QLatin1Char('0')) : QString();
 }
 
 void GridWindow::cmdEsportaClick() {

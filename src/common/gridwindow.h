@@ -12,10 +12,13 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
+class QComboBox;
 class QLabel;
+class QPushButton;
 class QToolButton;
 class StringGrid;
 
@@ -31,10 +34,18 @@ struct GridColumnSpec {
     int exportWidth;
 };
 
+// The panel of the daily and monthly summaries, laid over the grid and the commands until a fill
+// finds records: the month (and the day) to show, and the year the caller writes into lblAnno.
+struct SelectionPanel {
+    bool withDay;
+    QString apri;   // the instruction in lblApri
+};
+
 struct GridWindowSettings {
     QString caption;
     QString fileName;    // the export file, in the program folder
     QString sheetName;
+    std::optional<SelectionPanel> selection = {};
 };
 
 // The look of the grid windows' own controls, added to a window's style sheet.
@@ -51,11 +62,22 @@ public:
     QToolButton* cmdEsci;
     QLabel* panInfo;
 
+    // The selection panel, only in the windows that have one (else all null).
+    QWidget* panAnno = nullptr;
+    QComboBox* cboGiorno = nullptr;
+    QComboBox* cboSelezione = nullptr;
+    QLabel* lblAnno = nullptr;
+    QLabel* lblApri = nullptr;
+    QPushButton* btnVisualizza = nullptr;
+    QToolButton* icoEsci = nullptr;
+    QToolButton* icoGuida = nullptr;
+
     // Fills the grid from the window's file; every show fills it anew.
     virtual void CaricaGriglia() = 0;
     void cmdEsportaClick();
     virtual void cmdGuidaClick() = 0;
     void cmdEsciClick() { Close(); }
+    void btnVisualizzaClick() { CaricaGriglia(); }
 
     const std::vector<ExportColumn>& exportColumns() const { return exportColumns_; }
     // The grid column of that name ("colNum" is 0); -1 for no such column.
@@ -64,12 +86,21 @@ public:
 protected:
     GridWindow(QWidget* owner, const QString& name, GridWindowSettings settings,
                const std::vector<GridColumnSpec>& columns);
-    void FormShow() override { CaricaGriglia(); }
+    // A window with the selection panel starts from January (and day 01); the others fill at once.
+    void FormShow() override;
 
     // The rows of the records read; the design rows stay when the file held none.
     void showRows(std::vector<GridRow> rows);
+    // A fill found records: the selection panel goes, for good.
+    void filled();
+
+    // The chosen month, "gennaio".."dicembre", and day, "01".."31", by the items' positions.
+    QString chosenMonth() const;
+    QString chosenDay() const;
 
 private:
+    void makeSelectionPanel(const SelectionPanel& selection);
+
     GridWindowSettings settings_;
     QStringList columnNames_{QStringLiteral("colNum")};
     std::vector<ExportColumn> exportColumns_;
@@ -153,8 +184,10 @@ protected:
             ui::error(ArchiveAccessError());
             return false;
         }
-        if (count > 0) showRows(std::move(rows));
-        return count > 0;
+        if (count == 0) return false;
+        showRows(std::move(rows));
+        filled();
+        return true;
     }
 
 private:

@@ -63,7 +63,7 @@ public:
     report::Report frxReport;
 
     void btnTrovaClick();
-    void btnStampaClick();
+    virtual void btnStampaClick();
     void btnChiudiClick() { Close(); }
     virtual void lstRecordsDblClick() {}
 

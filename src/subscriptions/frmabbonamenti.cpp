@@ -4,6 +4,7 @@
 #include "common/mesi.h"
 #include "common/numerazione.h"
 #include "core/folder.h"
+#include "deadlines/scadenzarec.h"
 #include "core/records.h"
 #include "core/routines.h"
 #include "members/frmtrovaanagrafica.h"
@@ -14,9 +15,15 @@
 #include "shell/frmavvio.h"
 #include "shell/frmcalendario.h"
 #include "shell/frmguida.h"
-#include "deadlines/scadenzarec.h"
 #include "shell/frmnumerazione.h"
+#include "subscriptions/frmanteprimaabbonamento.h"
+#include "subscriptions/frmexpabbonamenti.h"
+#include "subscriptions/frmriepannualeabb.h"
+#include "subscriptions/frmriepgiornalieroabb.h"
+#include "subscriptions/frmriepmensileabb.h"
 #include "subscriptions/frminseriscisca.h"
+#include "subscriptions/frmstampavisita.h"
+#include "subscriptions/frmtrovaabbonamenti.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -155,10 +162,13 @@ void TfrmAbbonamenti::collegaComandi() {
     on(impRitiro, &TfrmAbbonamenti::impRitiroClick);
     on(btnCodFisc, &TfrmAbbonamenti::btnCodFiscClick);
     on(btnInserisciSca, &TfrmAbbonamenti::btnInserisciScaClick);
-    // Their windows come with the search, the sheets and the grids of the subscriptions.
-    for (QWidget* w : {cmdTrova, cmdStampa, cmdAnteprima, cmdRiepGiornaliero, cmdRiepMensile, cmdRiepAnnuale,
-                       cmdEsporta})
-        w->setEnabled(false);
+    on(cmdTrova, &TfrmAbbonamenti::cmdTrovaClick);
+    on(cmdStampa, &TfrmAbbonamenti::cmdStampaClick);
+    on(cmdAnteprima, &TfrmAbbonamenti::cmdAnteprimaClick);
+    on(cmdRiepGiornaliero, &TfrmAbbonamenti::cmdRiepGiornalieroClick);
+    on(cmdRiepMensile, &TfrmAbbonamenti::cmdRiepMensileClick);
+    on(cmdRiepAnnuale, &TfrmAbbonamenti::cmdRiepAnnualeClick);
+    on(cmdEsporta, &TfrmAbbonamenti::cmdEsportaClick);
 }
 
 void TfrmAbbonamenti::impostaSuggerimenti() {
@@ -191,6 +201,27 @@ void TfrmAbbonamenti::impostaSuggerimenti() {
     for (const auto& [w, hint] : hints) setHint(w, panInfo, hint);
     clearHintOffControls(this, panInfo);
 }
+
+void TfrmAbbonamenti::cmdTrovaClick() {
+    TfrmTrovaAbbonamenti dlg(this);
+    dlg.lblMemory->setText(u"abbonamenti"_s);
+    dlg.ShowModal();
+}
+
+void TfrmAbbonamenti::cmdStampaClick() {
+    TfrmStampaVisita dlg(this);
+    dlg.ShowModal();
+}
+
+void TfrmAbbonamenti::cmdAnteprimaClick() {
+    TfrmAnteprimaAbbonamento dlg(this);
+    dlg.ShowModal();
+}
+
+void TfrmAbbonamenti::cmdRiepGiornalieroClick() { ApriGriglia<TfrmRiepGiornalieroAbb>(this, lblAnnoRit); }
+void TfrmAbbonamenti::cmdRiepMensileClick() { ApriGriglia<TfrmRiepMensileAbb>(this, lblAnnoRit); }
+void TfrmAbbonamenti::cmdRiepAnnualeClick() { ApriGriglia<TfrmRiepAnnualeAbb>(this, lblAnnoRit); }
+void TfrmAbbonamenti::cmdEsportaClick() { ApriGriglia<TfrmExpAbbonamenti>(this, lblAnnoRit); }
 
 // Every visit starts on an empty new card of the year the menu chose.
 void TfrmAbbonamenti::FormShow() { PulisciScheda(); }

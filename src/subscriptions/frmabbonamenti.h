@@ -55,6 +55,13 @@ public:
     void cmdIndietroClick();
     void cmdAvantiClick();
     void cmdUltimoClick();
+    void cmdTrovaClick();
+    void cmdStampaClick();
+    void cmdAnteprimaClick();
+    void cmdRiepGiornalieroClick();
+    void cmdRiepMensileClick();
+    void cmdRiepAnnualeClick();
+    void cmdEsportaClick();
     void cmdEmailClick();
     void cmdNumerazioneClick();
     void cmdGuidaClick();

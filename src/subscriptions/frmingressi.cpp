@@ -1,6 +1,10 @@
 #include "subscriptions/frmingressi.h"
 
 #include "subscriptions/frmanteprimaingresso.h"
+#include "subscriptions/frmexpingressi.h"
+#include "subscriptions/frmriepannualeing.h"
+#include "subscriptions/frmriepgiornalieroing.h"
+#include "subscriptions/frmriepmensileing.h"
 #include "subscriptions/frmstampaingressi.h"
 #include "subscriptions/frmtrovaingressi.h"
 
@@ -242,6 +246,10 @@ void TfrmIngressi::collegaComandi() {
         {impOraRit, &TfrmIngressi::impOraRitClick},     {btnCodFisc, &TfrmIngressi::btnCodFiscClick},
         {cmdStampa, &TfrmIngressi::cmdStampaClick},     {cmdAnteprima, &TfrmIngressi::cmdAnteprimaClick},
         {cmdTrova, &TfrmIngressi::cmdTrovaClick},
+        {cmdRiepGiornaliero, &TfrmIngressi::cmdRiepGiornalieroClick},
+        {cmdRiepMensile, &TfrmIngressi::cmdRiepMensileClick},
+        {cmdRiepAnnuale, &TfrmIngressi::cmdRiepAnnualeClick},
+        {cmdEsporta, &TfrmIngressi::cmdEsportaClick},
     };
     for (auto [b, handler] : comandi) connect(b, &QAbstractButton::clicked, this, handler);
 }
@@ -385,6 +393,11 @@ void TfrmIngressi::cmdAnteprimaClick() {
     TfrmAnteprimaIngresso dlg(this);
     dlg.ShowModal();
 }
+
+void TfrmIngressi::cmdRiepGiornalieroClick() { ApriGriglia<TfrmRiepGiornalieroIng>(this, lblAnnoRit); }
+void TfrmIngressi::cmdRiepMensileClick() { ApriGriglia<TfrmRiepMensileIng>(this, lblAnnoRit); }
+void TfrmIngressi::cmdRiepAnnualeClick() { ApriGriglia<TfrmRiepAnnualeIng>(this, lblAnnoRit); }
+void TfrmIngressi::cmdEsportaClick() { ApriGriglia<TfrmExpIngressi>(this, lblAnnoRit); }
 
 void TfrmIngressi::impRitiroClick() {
     const QDate oggi = today();

@@ -43,6 +43,10 @@ public:
     void cmdTrovaClick();
     void cmdStampaClick();
     void cmdAnteprimaClick();
+    void cmdRiepGiornalieroClick();
+    void cmdRiepMensileClick();
+    void cmdRiepAnnualeClick();
+    void cmdEsportaClick();
     void cmdGuidaClick();
     void cmdEsciClick();
     void impClienteClick();

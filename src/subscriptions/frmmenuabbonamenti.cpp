@@ -1,6 +1,7 @@
 #include "subscriptions/frmmenuabbonamenti.h"
 
 #include "subscriptions/frmabbonamenti.h"
+#include "subscriptions/frmstatabbonamenti.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +25,6 @@ TfrmMenuAbbonamenti::TfrmMenuAbbonamenti(QWidget* owner)
               u"  Gestione Quorvale Pro 3.0 - Archivio abbonamenti anno "_s,
               u"abbonamenti"_s,
               u"stat_abbonamenti"_s,
-              nullptr,   // the income chart, frmStatAbbonamenti
+              [] { return static_cast<Form*>(frmStatAbbonamenti); },
           },
           owner) {}

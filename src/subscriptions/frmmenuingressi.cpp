@@ -2,6 +2,7 @@
 
 #include "shell/frmguida.h"
 #include "subscriptions/frmingressi.h"
+#include "subscriptions/frmstatingressi.h"
 
 TfrmMenuIngressi* frmMenuIngressi = nullptr;
 
@@ -23,6 +24,5 @@ TfrmMenuIngressi::TfrmMenuIngressi(QWidget* owner)
                 u"  Gestione Quorvale Pro 3.0 - Archivio ingressi anno "_s,
                 u"ingressi"_s,
                 u"stat_ingressi"_s,
-                // The monthly entries chart joins here when it is built.
-                [] { return static_cast<Form*>(nullptr); }},
+                [] { return static_cast<Form*>(frmStatIngressi); }},
                owner) {}

@@ -88,7 +88,7 @@ TEST_F(AbbonamentiTest, TheMenuOpensTheYearsArchive) {
     EXPECT_TRUE(frmMenuAbbonamenti->isVisible());
     EXPECT_FALSE(frmAvvio->isVisible());
     EXPECT_EQ(frmMenuAbbonamenti->txtAnnoFatture->text(), u"2024"_s);
-    EXPECT_FALSE(frmMenuAbbonamenti->btnApriRiepStats->isEnabled());   // until the income chart exists
+    EXPECT_TRUE(frmMenuAbbonamenti->btnApriRiepStats->isEnabled());
     frmMenuAbbonamenti->txtAnnoFatture->setText(u"ab12"_s);
     frmMenuAbbonamenti->btnApriFatture->click();
     EXPECT_EQ(boxTexts(), QStringList{u"Attenzione: indicare l'anno solare utilizzando quattro cifre."_s});

@@ -1,0 +1,118 @@
+// A year of 100,000 entries: the entry search with every filter blank (list filled and sorted), the
+// yearly entries grid and the entries chart's "Apri", each beside a plain sequential read of the
+// same file with fread.
+#include "benchmain.h"
+#include "common/mesi.h"
+#include "core/folder.h"
+#include "core/recordfile.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "subscriptions/frmingressi.h"
+#include "subscriptions/frmriepannualeing.h"
+#include "subscriptions/frmstatingressi.h"
+#include "subscriptions/frmtrovaingressi.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+constexpr int entries = 100000;
+const char* const members[] = {"Rossi Mario", "Bianchi Anna", "Verdi Luca", "Esposito Rosa", "Romano Paolo",
+                               "Colombo Sara", "Ricci Marco", "Marino Elena", "Greco Stefano", "Bruno Laura"};
+const char* const activities[] = {"Sala pesi", "Nuoto libero", "Pilates", "Spinning", "Yoga"};
+
+TIngressoRec entry(int i) {
+    TIngressoRec r{};
+    const QDate d = QDate(2024, 1, 1).addDays(i % 366);
+    r.GiornoRit.setText(d.toString(QStringLiteral("dd")));
+    r.MeseRit.setText(NomeMese(d.month()));
+    r.AnnoRit.setText(QStringLiteral("2024"));
+    r.DataRit.setText(d.toString(QStringLiteral("dd/MM/yyyy")));
+    const QString hh = QStringLiteral("%1").arg(8 + i % 12, 2, 10, QLatin1Char('0'));
+    const QString mm = QStringLiteral("%1").arg(i % 60, 2, 10, QLatin1Char('0'));
+    r.OreRit.setText(hh);
+    r.MinutiRit.setText(mm);
+    r.OraRit.setText(hh + u':' + mm);
+    r.Attivita.setText(QString::fromLatin1(activities[i % 5]));
+    r.Ingressi.setText(QString::number(i % 20));
+    r.Tesserato.setText(QString::fromLatin1(members[(i / 7) % 10]) + u' ' + QString::number(i % 997));
+    r.CodFisc.setText(QStringLiteral("RSSMRA80A01H501U"));
+    r.Recapito.setText(QStringLiteral("3331234567"));
+    r.NumTessera.setText(QString::number(1000 + i % 997));
+    r.Incaricato.setText(QStringLiteral("Bianchi Anna"));
+    return r;
+}
+
+// The year's file, and the entries window opened on it as the year menu opens it.
+const QString& archive() {
+    static QTemporaryDir dir;
+    static QString path = [] {
+        setProgramFolder(dir.path());
+        const QString file = yearlyFile(QStringLiteral("2024"), QStringLiteral(".ing"));
+        RecordFile<TIngressoRec> f(file);
+        for (int i = 0; i < entries; ++i) f.append(entry(i));
+        f.close();
+        ui::installScript({});
+        frmIngressi = new TfrmIngressi();
+        frmIngressi->lblFile->setText(file);
+        frmIngressi->lblAnnoRit->setText(QStringLiteral("2024"));
+        return file;
+    }();
+    return path;
+}
+
+void EntrySearchAllBlank(benchmark::State& state) {
+    archive();
+    int listed = 0;
+    for (auto _ : state) {
+        TfrmTrovaIngressi search(frmIngressi);
+        search.lblMemory->setText(QStringLiteral("ingressi"));
+        search.btnCercaClick();
+        listed = search.lstRecords->count();
+    }
+    if (listed != entries) state.SkipWithError("the search does not list every entry");
+    state.SetItemsProcessed(state.iterations() * entries);
+}
+
+void YearlyEntriesGrid(benchmark::State& state) {
+    archive();
+    int rows = 0;
+    for (auto _ : state) {
+        TfrmRiepAnnualeIng grid(frmIngressi);
+        grid.CaricaGriglia();
+        rows = grid.grdRecords->rowCount();
+    }
+    if (rows != entries) state.SkipWithError("the grid does not show every entry");
+    state.SetItemsProcessed(state.iterations() * entries);
+}
+
+void EntriesChartOpening(benchmark::State& state) {
+    archive();
+    TfrmStatIngressi window;
+    window.show();
+    for (auto _ : state) {
+        window.txtAnno->setText(QStringLiteral("2024"));
+        window.btnApri->click();
+    }
+    double total = 0;
+    for (const chart::Point& p : window.ChartStats->points()) total += p.value;
+    if (total != entries) state.SkipWithError("the chart does not count every entry");
+    state.SetItemsProcessed(state.iterations() * entries);
+}
+
+void PlainRead(benchmark::State& state) {
+    plainRead(state, QFile::encodeName(archive()), &TIngressoRec::DataRit);
+    state.SetItemsProcessed(state.iterations() * entries);
+}
+}  // namespace
+
+BENCHMARK(EntrySearchAllBlank)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(YearlyEntriesGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(EntriesChartOpening)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) { return runBenchmarks(argc, argv); }
