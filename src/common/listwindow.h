@@ -80,6 +80,8 @@ protected:
     virtual QString& lastSearch() = 0;
     // Lines printed after the list's own (the summaries' totals).
     virtual QStringList extraLines() const { return {}; }
+    // The title of the printed list: the settings' own, or one that follows what the list shows.
+    virtual QString reportTitle() const { return settings_.reportTitle; }
 
     // Filling: lines are gathered, then shown at once in the list's order.
     void beginFill();

@@ -56,8 +56,6 @@ public:
     void btnEsciClick() { Close(); }
     void imgGuidaClick();
 
-    const ValoriRiepilogo& valori() const { return valori_; }
-
 protected:
     RiepilogoIscritto(QWidget* owner, ValoriRiepilogo valori);
     void FormShow() override;
