@@ -62,11 +62,7 @@ TfrmCorsi::TfrmCorsi(QWidget* owner)
     collegaComandi();
     impostaSuggerimenti();
     archive->applyMaxLengths();
-    // The course sheet comes with the training-card sheets.
-    cmdRTF->setEnabled(false);
 }
-
-void TfrmCorsi::cmdRTFClick() {}
 
 TfrmCorsi::~TfrmCorsi() = default;
 

@@ -2,6 +2,7 @@
 #include "courses/frmtrovaistruttori.h"
 #include "members/frmtrovaanagrafica.h"
 #include "training/frmallenamenti.h"
+#include "training/frmcreartf.h"
 #include "training/frmexpallenamenti.h"
 #include "training/frmtrovaallenamenti.h"
 
@@ -25,7 +26,11 @@ void TfrmAllenamenti::cmdEsportaClick() {
     dlg.ShowModal();
 }
 
-void TfrmAllenamenti::cmdRTFClick() { ComponiMuscoli(); }
+// The sheet is written from the window as it stands, the muscle groups as ticked; nothing is saved.
+void TfrmAllenamenti::cmdRTFClick() {
+    ComponiMuscoli();
+    TfrmCreaRTF::apri(this, u"allenamenti"_s);
+}
 
 void TfrmAllenamenti::impIscrittoClick() {
     TfrmTrovaAnagrafica dlg(this);
