@@ -1,12 +1,18 @@
-// The receipts of a year of 20,000 receipts: the income chart's "Apri" (read, the date rule of each
-// receipt, twelve sums, drawing) beside a plain sequential read of the same file.
+// The receipts of a year of 20,000 receipts beside a plain sequential read of the same file: the
+// income chart's "Apri" (read, the date rule of each receipt, twelve sums, drawing), the yearly
+// summary (read, date rule, four amounts, one list line each, the list) and the export grid's fill.
 #include "core/folder.h"
 #include "core/recordfile.h"
 #include "platform/dialogs.h"
+#include "receipts/frmexpricevute.h"
+#include "receipts/frmricevute.h"
+#include "receipts/frmriepannuale.h"
 #include "receipts/frmstatistiche.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -70,10 +76,45 @@ void IncomeChartOpening(benchmark::State& state) {
     if (total < receipts * 45.5 - 12 || total > receipts * 45.5 + 12) state.SkipWithError("the chart lost receipts");
     state.SetItemsProcessed(state.iterations() * receipts);
 }
+
+// The receipt window as the year menu leaves it, which the summaries and the export read.
+TfrmRicevute& receiptWindow() {
+    static TfrmRicevute* window = [] {
+        archive();
+        auto* w = new TfrmRicevute();
+        w->lblFile->setText(archive());
+        w->lblAnno->setText(QStringLiteral("2024"));
+        frmRicevute = w;
+        return w;
+    }();
+    return *window;
+}
+
+void YearlySummary(benchmark::State& state) {
+    receiptWindow();
+    ui::installScript({});
+    int lines = 0;
+    for (auto _ : state) {
+        TfrmRiepAnnuale summary(nullptr);
+        lines = summary.lstRecords->count();
+    }
+    if (lines != receipts) state.SkipWithError("the summary lost receipts");
+    state.SetItemsProcessed(state.iterations() * receipts);
+}
+
+void ExportFill(benchmark::State& state) {
+    receiptWindow();
+    ui::installScript({});
+    TfrmExpRicevute grid(nullptr);
+    for (auto _ : state) grid.CaricaGriglia();
+    state.SetItemsProcessed(state.iterations() * receipts);
+}
 }  // namespace
 
 BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(IncomeChartOpening)->Unit(benchmark::kMillisecond);
+BENCHMARK(YearlySummary)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportFill)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -98,7 +98,14 @@ std::optional<qint64> ArchiveEngine::shownNumber() {
 }
 
 void ArchiveEngine::show(const char* record, qint64 index) {
+    copyFields(record, {});
+    lblPosizione_->setText(QString::number(index + 1));
+    if (afterShow) afterShow();
+}
+
+void ArchiveEngine::copyFields(const char* record, const std::vector<const QWidget*>& except) {
     for (const auto& b : bindings_) {
+        if (std::find(except.begin(), except.end(), b.control) != except.end()) continue;
         const QString stored = b.read(record);
         switch (b.kind) {
         case FieldBinding::Kind::Text: setControlText(b.control, Trim(stored)); break;
@@ -108,8 +115,6 @@ void ArchiveEngine::show(const char* record, qint64 index) {
             break;
         }
     }
-    lblPosizione_->setText(QString::number(index + 1));
-    if (afterShow) afterShow();
 }
 
 QByteArray ArchiveEngine::fromWindow() const {

@@ -121,6 +121,9 @@ public:
     bool load(qint64 index);
     // Shows a record already read into the window.
     void show(const char* record, qint64 index);
+    // Copies a record's fields into the window, except those of the controls given, and leaves
+    // the position as it is (a record of another archive filling this one).
+    void copyFields(const char* record, const std::vector<const QWidget*>& except);
     // The record as the window holds it now.
     QByteArray fromWindow() const;
 
@@ -161,6 +164,9 @@ public:
         : ArchiveEngine(sizeof(Rec), lblPosizione, std::move(filePath), std::move(bindings), std::move(texts)) {}
 
     void show(const Rec& r, qint64 index) { ArchiveEngine::show(reinterpret_cast<const char*>(&r), index); }
+    void copyFields(const Rec& r, const std::vector<const QWidget*>& except) {
+        ArchiveEngine::copyFields(reinterpret_cast<const char*>(&r), except);
+    }
     Rec record() const {
         Rec r;
         QByteArray b = fromWindow();

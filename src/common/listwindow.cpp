@@ -178,7 +178,7 @@ void ListWindow::btnTrovaClick() {
 }
 
 void ListWindow::btnStampaClick() {
-    StampaElenco(frxReport, settings_.reportTitle, listLines(lstRecords) + extraLines(), this);
+    StampaElenco(frxReport, reportTitle(), listLines(lstRecords) + extraLines(), this);
 }
 
 qint64 ListWindow::recordOf(int row) const {

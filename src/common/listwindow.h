@@ -66,7 +66,7 @@ public:
     report::Report frxReport;
 
     void btnTrovaClick();
-    void btnStampaClick();
+    virtual void btnStampaClick();
     void btnChiudiClick() { Close(); }
     virtual void lstRecordsDblClick() {}
 
@@ -83,6 +83,8 @@ protected:
     virtual QString& lastSearch() = 0;
     // Lines printed after the list's own (the summaries' totals).
     virtual QStringList extraLines() const { return {}; }
+    // The title of the printed list: the settings' own, or one that follows what the list shows.
+    virtual QString reportTitle() const { return settings_.reportTitle; }
 
     // Filling: lines are gathered, then shown at once in the list's order.
     void beginFill();

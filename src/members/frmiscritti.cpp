@@ -6,6 +6,7 @@
 #include "core/routines.h"
 #include "members/foto.h"
 #include "members/frmimc.h"
+#include "members/riepiloghi.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "shell/frmallegacartella.h"
@@ -60,24 +61,29 @@ void TfrmIscritti::dichiaraRiepiloghi() {
         {u"Abb"_s, u"Abbonamenti"_s, u"ABBONAMENTI SOTTOSCRITTI"_s, panAbbonamenti, titAbbonamenti, txtCodFiscAbb,
          txtDataInizioAbb, txtDataFineAbb, impCodFiscAbb, impDataInizioAbb, impDataFineAbb, btnVisualizzaAbb,
          u"iscritti_abbonamenti_inizio"_s, u"iscritti_abbonamenti_fine"_s,
-         u"Visualizza il riepilogo degli abbonamenti sottoscritti nell'intervallo di tempo selezionato."_s},
+         u"Visualizza il riepilogo degli abbonamenti sottoscritti nell'intervallo di tempo selezionato."_s,
+         MostraRiepilogo<TfrmRiepAbbonamenti>},
         {u"Ing"_s, u"Ingressi"_s, u"INGRESSI EFFETTUATI"_s, panIngressi, titIngressi, txtCodFiscIng,
          txtDataInizioIng, txtDataFineIng, impCodFiscIng, impDataInizioIng, impDataFineIng, btnVisualizzaIng,
          u"iscritti_ingressi_inizio"_s, u"iscritti_ingressi_fine"_s,
-         u"Visualizza il riepilogo degli ingressi effettuati nell'intervallo di tempo selezionato."_s},
+         u"Visualizza il riepilogo degli ingressi effettuati nell'intervallo di tempo selezionato."_s,
+         MostraRiepilogo<TfrmRiepIngressi>},
         {u"Sca"_s, u"Scadenze"_s, u"SCADENZE E APPUNTAMENTI"_s, panScadenze, titScadenze, txtCodFiscSca,
          txtDataInizioSca, txtDataFineSca, impCodFiscSca, impDataInizioSca, impDataFineSca, btnVisualizzaSca,
          u"iscritti_scadenze_inizio"_s, u"iscritti_scadenze_fine"_s,
          u"Visualizza il riepilogo delle scadenze e degli appuntamenti relativo all'intervallo di tempo "
-         u"selezionato."_s},
+         u"selezionato."_s,
+         MostraRiepilogo<TfrmRiepScadenze>},
         {u"Cor"_s, u"Corsi"_s, u"CORSI FREQUENTATI"_s, panCorsi, titCorsi, txtCodFiscCor, txtDataInizioCor,
          txtDataFineCor, impCodFiscCor, impDataInizioCor, impDataFineCor, btnVisualizzaCor,
          u"iscritti_corsi_inizio"_s, u"iscritti_corsi_fine"_s,
-         u"Visualizza il riepilogo dei corsi frequentati nell'intervallo di tempo selezionato."_s},
+         u"Visualizza il riepilogo dei corsi frequentati nell'intervallo di tempo selezionato."_s,
+         MostraRiepilogo<TfrmRiepCorsi>},
         {u"All"_s, u"Allenamenti"_s, u"SCHEDE ALLENAMENTO"_s, panAllenamenti, titAllenamenti, txtCodFiscAll,
          txtDataInizioAll, txtDataFineAll, impCodFiscAll, impDataInizioAll, impDataFineAll, btnVisualizzaAll,
          u"iscritti_allenamenti_inizio"_s, u"iscritti_allenamenti_fine"_s,
-         u"Visualizza il riepilogo delle schede di allenamento relativo all'intervallo di tempo selezionato."_s},
+         u"Visualizza il riepilogo delle schede di allenamento relativo all'intervallo di tempo selezionato."_s,
+         MostraRiepilogo<TfrmRiepAllenamenti>},
     }.swap(riepiloghi_);
 }
 
@@ -485,7 +491,7 @@ std::vector<SaveCheck> TfrmIscritti::controlliRiepilogo(const Riepilogo& r) cons
 
 void TfrmIscritti::btnVisualizzaClick(const QString& suffisso) {
     for (const Riepilogo& r : riepiloghi_)
-        if (r.suffisso == suffisso) passChecks(controlliRiepilogo(r));
+        if (r.suffisso == suffisso && passChecks(controlliRiepilogo(r))) r.mostra(this);
 }
 
 // Body-mass index

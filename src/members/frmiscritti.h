@@ -158,6 +158,7 @@ private:
         QPushButton*& visualizza;
         QString chiaveInizio, chiaveFine;   // date-picker keys of the two dates
         QString hint;
+        void (*mostra)(QWidget* owner);   // the summary window of the panel
     };
 
     void dichiaraRiepiloghi();

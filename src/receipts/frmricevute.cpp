@@ -1,5 +1,14 @@
 #include "receipts/frmricevute.h"
 
+#include "core/routines.h"
+#include "receipts/frmexpricevute.h"
+#include "receipts/frmimportapreventivi.h"
+#include "receipts/frmriepannuale.h"
+#include "receipts/frmriepmensile.h"
+#include "receipts/frmrieptrimestrale.h"
+#include "receipts/frmstamparicevuta.h"
+#include "receipts/frmtrovaricevute.h"
+
 #include <QLabel>
 #include <QToolButton>
 
@@ -51,6 +60,70 @@ TfrmRicevute::TfrmRicevute(QWidget* owner) : DocumentWindow(ricevuta(), owner) {
     cmdRiepMensile = addCommand(u"cmdRiepMensile"_s, u"riepmese"_s, u"M"_s, cmdEsporta);
     cmdRiepTrimestrale = addCommand(u"cmdRiepTrimestrale"_s, u"rieptrimestre"_s, u"T"_s, cmdRiepMensile);
     cmdRiepAnnuale = addCommand(u"cmdRiepAnnuale"_s, u"riepanno"_s, u"A"_s, cmdRiepTrimestrale);
-    // Their windows join the program with the receipt lists and summaries.
-    for (QToolButton* c : {cmdImporta, cmdRiepMensile, cmdRiepTrimestrale, cmdRiepAnnuale}) c->setEnabled(false);
+    wire(cmdTrova, [this] { cmdTrovaClick(); });
+    wire(cmdSospese, [this] { cmdSospeseClick(); });
+    wire(cmdImporta, [this] { cmdImportaClick(); });
+    wire(cmdAnteprima, [this] { cmdAnteprimaClick(); });
+    wire(cmdStampa, [this] { cmdStampaClick(); });
+    wire(cmdPDF, [this] { cmdPDFClick(); });
+    wire(cmdEsporta, [this] { cmdEsportaClick(); });
+    wire(cmdRiepMensile, [this] { cmdRiepMensileClick(); });
+    wire(cmdRiepTrimestrale, [this] { cmdRiepTrimestraleClick(); });
+    wire(cmdRiepAnnuale, [this] { cmdRiepAnnualeClick(); });
+    collegaTariffario(u"ric_"_s);
+}
+
+void TfrmRicevute::cmdTrovaClick() {
+    TfrmTrovaRicevute dlg(this);
+    dlg.lblMemory->setText(u"ricevute"_s);
+    dlg.ShowModal();
+}
+
+void TfrmRicevute::cmdSospeseClick() {
+    TfrmSospese dlg(this);
+    dlg.ShowModal();
+}
+
+void TfrmRicevute::cmdImportaClick() {
+    TfrmImportaPreventivi dlg(this);
+    dlg.lblMemory->setText(u"ricevute"_s);
+    dlg.ShowModal();
+}
+
+void TfrmRicevute::cmdAnteprimaClick() {
+    TfrmAnteprimaRicevuta dlg(this);
+    dlg.ShowModal();
+}
+
+void TfrmRicevute::cmdStampaClick() {
+    TfrmStampaRicevuta dlg(this);
+    dlg.ShowModal();
+}
+
+void TfrmRicevute::cmdPDFClick() {
+    TfrmPDF_Ricevuta dlg(this);
+    dlg.ShowModal();
+}
+
+void TfrmRicevute::cmdEsportaClick() {
+    TfrmExpRicevute dlg(this);
+    dlg.ShowModal();
+}
+
+void TfrmRicevute::cmdRiepMensileClick() {
+    TfrmRiepMensile dlg(this);
+    dlg.lblAnno->setText(Trim(lblAnno->text()));
+    dlg.ShowModal();
+}
+
+void TfrmRicevute::cmdRiepTrimestraleClick() {
+    TfrmRiepTrimestrale dlg(this);
+    dlg.lblAnno->setText(Trim(lblAnno->text()));
+    dlg.ShowModal();
+}
+
+// The yearly summary reads the open year itself, while it is made.
+void TfrmRicevute::cmdRiepAnnualeClick() {
+    TfrmRiepAnnuale dlg(this);
+    dlg.ShowModal();
 }

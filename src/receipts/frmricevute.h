@@ -10,6 +10,17 @@ public:
 
     QLabel* lblAnno;
     QToolButton *cmdImporta, *cmdRiepMensile, *cmdRiepTrimestrale, *cmdRiepAnnuale;
+
+    void cmdTrovaClick();
+    void cmdSospeseClick();
+    void cmdImportaClick();
+    void cmdAnteprimaClick();
+    void cmdStampaClick();
+    void cmdPDFClick();
+    void cmdEsportaClick();
+    void cmdRiepMensileClick();
+    void cmdRiepTrimestraleClick();
+    void cmdRiepAnnualeClick();
 };
 
 extern TfrmRicevute* frmRicevute;

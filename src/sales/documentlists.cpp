@@ -76,8 +76,10 @@ DocumentSearch::DocumentSearch(QWidget* owner, const DocumentSearchValues& value
 
 QString DocumentSearch::riga(const TDocumentoRec& r) const { return RigaDocumento(r, source_.prefisso); }
 
+QString DocumentSearch::archivePath() const { return archivio(source_); }
+
 void DocumentSearch::scan(const std::vector<GivenFilter>& given) {
-    scanFields(campiRicerca(source_.prefisso), archivio(source_), given);
+    scanFields(campiRicerca(source_.prefisso), archivePath(), given);
 }
 
 void DocumentSearch::lstRecordsDblClick() {

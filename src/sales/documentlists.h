@@ -35,9 +35,12 @@ public:
 protected:
     DocumentSearch(QWidget* owner, const DocumentSearchValues& values);
     void scan(const std::vector<GivenFilter>& given) override;
+    // The archive searched: by default the one open in the document window.
+    virtual QString archivePath() const;
+    QString riga(const TDocumentoRec& r) const;
+    const QString& key() const { return key_; }
 
 private:
-    QString riga(const TDocumentoRec& r) const;
     QString key_;
     DocumentSource source_;
 };

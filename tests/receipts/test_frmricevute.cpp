@@ -1,8 +1,12 @@
 #include "ricevutetest.h"
+#include "sales/serviziotest.h"
 
 #include "common/archive.h"
 #include "platform/controls.h"
 #include "platform/inifile.h"
+#include "core/recordfile.h"
+#include "sales/frmtrovaservizi.h"
+#include "sales/serviziorec.h"
 #include "shell/frmavvio.h"
 
 #include <QApplication>
@@ -219,6 +223,25 @@ TEST_F(RicevuteTest, ItsOwnCommandsAndTheirHints) {
         QApplication::sendEvent(c, &enter);
         EXPECT_EQ(w()->panInfo->text(), hint) << c->objectName().toStdString();
     }
+}
+
+// A price-list pick for row 5 fills its description and amount as stored, and nothing else.
+TEST_F(RicevuteTest, APriceListPickFillsItsRowOnly) {
+    TServizioRec r{};
+    r.Descrizione.setText(u" Massaggio sportivo "_s);
+    r.Prezzo.setText(u"35"_s);
+    RecordFile<TServizioRec> f(path(u"Magazzino.pro"_s));
+    f.append(r);
+    f.close();
+    w()->txtTotCorrispettivi->setText(u"5,00"_s);
+    w()->txtTotale->setText(u"7,00"_s);
+    EXPECT_EQ(pickFirstProduct(script, w()->impMag[4]), u"ric_05"_s);
+    EXPECT_EQ(w()->txtDesc[4]->text(), u"Massaggio sportivo"_s);
+    EXPECT_EQ(w()->txtPrezzo[4]->text(), u"35"_s);
+    for (size_t n : {3u, 5u}) EXPECT_EQ(w()->txtDesc[n]->text(), QString());
+    EXPECT_EQ(w()->txtTotCorrispettivi->text(), u"5,00"_s);
+    EXPECT_EQ(w()->txtTotale->text(), u"7,00"_s);
+    EXPECT_EQ(pos(), QString());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // "Magazzino.pro" for the windows that read it.
 #include "core/recordfile.h"
 #include "sales/frmservizi.h"
+#include "sales/frmtrovaservizi.h"
 #include "sales/serviziorec.h"
 #include "testsupport.h"
 
@@ -27,6 +28,20 @@ inline TServizioRec servizio(const QString& descrizione, const QString& giacenza
     r.Costo.setText(u"0,00"_s);
     r.Valore.setText(u"0,00"_s);
     return r;
+}
+
+// Presses a row's price-list icon, picks the first product listed and gives the key the picker
+// was opened with.
+inline QString pickFirstProduct(ui::Script& script, QToolButton* icon) {
+    QString chiave;
+    onModalWindow(script, u"frmTrovaServizi"_s, [&](QDialog& d) {
+        auto& p = static_cast<TfrmTrovaServizi&>(d);
+        chiave = p.lblMemory->text();
+        p.btnCerca->click();
+        doubleClickRow(p.lstRecords, 0);
+    });
+    icon->click();
+    return chiave;
 }
 
 class ServiziTest : public ProgramTest {

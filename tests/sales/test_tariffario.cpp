@@ -119,15 +119,7 @@ TEST_F(QuotePicker, ARowKeyWritesItsTwoControlsOnly) {
     f.close();
     w()->txtTotCorrispettivi->setText(u"5,00"_s);
     w()->txtTotale->setText(u"5,00"_s);
-    QString chiave;
-    onWindow(u"frmTrovaServizi"_s, [&](QDialog& d) {
-        auto& p = static_cast<TfrmTrovaServizi&>(d);
-        chiave = p.lblMemory->text();
-        p.btnCerca->click();
-        doubleClickRow(p.lstRecords, 0);
-    });
-    w()->impMag[6]->click();
-    EXPECT_EQ(chiave, u"pre_07"_s);
+    EXPECT_EQ(pickFirstProduct(script, w()->impMag[6]), u"pre_07"_s);
     EXPECT_EQ(w()->txtDesc[6]->text(), u"Corso di nuoto, dieci lezioni"_s);
     EXPECT_EQ(w()->txtPrezzo[6]->text(), u"120"_s);   // as stored
     EXPECT_EQ(w()->txtTotCorrispettivi->text(), u"5,00"_s);

@@ -1,0 +1,154 @@
+#include "receipts/frmriepannuale.h"
+#include "receipts/frmriepmensile.h"
+#include "receipts/frmrieptrimestrale.h"
+#include "ricevutetest.h"
+
+#include "platform/report.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+// The 2024 file: dates in and out of each period, paid and unpaid, a date without a year's
+// place, one with a month that is none, an empty date and an amount that does not read.
+class RiepiloghiTest : public RicevuteTest {
+protected:
+    void SetUp() override {
+        RicevuteTest::SetUp();
+        archivio({
+            documento({numRic("R1"), data("15/03/2024"), cliente("Rossi"), totCorrispettivi("10,10"),
+                       acconti("0,00"), tassa("5"), totale("15,10"), saldata(true)}),
+            documento({numRic("R2"), data("31/12/2023"), totCorrispettivi("7,00"), acconti("0"), tassa("0"),
+                       totale("7,00")}),
+            documento({numRic("R3"), data("15/13/2024"), totCorrispettivi("100,00"), acconti("0"), tassa("0"),
+                       totale("100,00")}),
+            documento({numRic("R4"), data("1/3/2024"), cliente("Bianchi"), totCorrispettivi("20,20"),
+                       acconti("0,00"), tassa("0,00"), totale("20,20"), saldata(false)}),
+            documento({numRic("R5"), data("  15/03/2024"), totCorrispettivi("0"), acconti("1,23456"), tassa("0"),
+                       totale("0")}),
+            documento({numRic("R6"), data(""), totCorrispettivi("50,00"), acconti("0"), tassa("0"), totale("50")}),
+            documento({numRic("R7"), data("20/03/2024"), totCorrispettivi("abc"), acconti("0"), tassa("0"),
+                       totale("0")}),
+            documento({numRic("R8"), data("10/05/2024"), totCorrispettivi("5"), acconti("0"), tassa("0"),
+                       totale("5")}),
+        });
+    }
+    static QStringList numeri(const RiepilogoRicevute& r) {
+        QStringList n;
+        for (const QString& line : listLines(r.lstRecords)) n << line.mid(8, 12).trimmed();
+        return n;
+    }
+    static QStringList totali(const RiepilogoRicevute& r) {
+        return {r.lblTotImponibile->text(), r.lblTotImposta->text(), r.lblTotEsente->text(), r.lblTotale->text()};
+    }
+};
+
+TEST_F(RiepiloghiTest, ThePeriodOfEachReceipt) {
+    struct Caso {
+        const char* name;
+        std::function<std::unique_ptr<RiepilogoRicevute>()> crea;
+        int scelta;   // -1: the year
+        QStringList listed;
+        QString titolo;
+    };
+    auto mensile = [] { return std::unique_ptr<RiepilogoRicevute>(new TfrmRiepMensile(frmRicevute)); };
+    auto trimestrale = [] { return std::unique_ptr<RiepilogoRicevute>(new TfrmRiepTrimestrale(frmRicevute)); };
+    const Caso casi[] = {
+        {"March", mensile, 2, {u"R1"_s, u"R4"_s, u"R5"_s}, u"Ricevute emesse nel mese di marzo 2024"_s},
+        {"December", mensile, 11, {}, u"Ricevute emesse nel mese di dicembre 2024"_s},
+        {"first quarter", trimestrale, 0, {u"R1"_s, u"R4"_s, u"R5"_s},
+         u"Ricevute emesse nel trimestre di gennaio, febbraio, marzo 2024"_s},
+        {"second quarter", trimestrale, 1, {u"R8"_s}, u"Ricevute emesse nel trimestre di aprile, maggio, giugno 2024"_s},
+        {"year", [] { return std::unique_ptr<RiepilogoRicevute>(new TfrmRiepAnnuale(frmRicevute)); }, -1,
+         {u"R1"_s, u"R3"_s, u"R4"_s, u"R5"_s, u"R8"_s}, u"Ricevute emesse nell'anno 2024"_s},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.name);
+        auto r = c.crea();
+        if (c.scelta >= 0) {
+            r->lblAnno->setText(u"2024"_s);
+            r->Show();
+            EXPECT_FALSE(r->panContainer->isVisible());
+            r->cboSelezione->setCurrentIndex(c.scelta);
+            r->btnVisualizza->click();
+        } else {
+            r->Show();
+        }
+        EXPECT_TRUE(r->panContainer->isVisible());
+        EXPECT_EQ(numeri(*r), c.listed);
+        EXPECT_EQ(r->titTipologia->text(), c.titolo);
+        EXPECT_EQ(r->panInfo->text(), u"Il presente riepilogo contiene %1 ricevute."_s.arg(c.listed.size()));
+        r->Close();
+    }
+    EXPECT_TRUE(boxTexts().isEmpty());
+}
+
+// Four sums of the receipts listed, paid and unpaid alike, to the fourth decimal at most.
+TEST_F(RiepiloghiTest, TotalsOfTheMonth) {
+    TfrmRiepMensile r(frmRicevute);
+    r.lblAnno->setText(u"2024"_s);
+    r.Show();
+    EXPECT_EQ(totali(r), QStringList(4, u"0,00"_s));
+    EXPECT_EQ(r.titTipologia->text(), u"Ricevute emesse nel mese."_s);
+    r.cboSelezione->setCurrentIndex(2);
+    r.btnVisualizza->click();
+    EXPECT_EQ(totali(r), (QStringList{u"€ 30,30"_s, u"€ 1,2346"_s, u"€ 5,00"_s, u"€ 35,30"_s}));
+    const QString riga = listLines(r.lstRecords).value(0);
+    EXPECT_EQ(riga, u"Ric. n. R1"_s + QString(10, u' ') + u"  Data: 15/03/2024  Rossi"_s + QString(25, u' ') +
+                        u"  C.F. "_s + QString(16, u' ') + u"  Acconti: € 0,00    "_s + u"  Bollo: 5       "_s +
+                        u"  Totale: € 10,10"_s);
+    EXPECT_EQ(riga.size() - 5, 143);
+
+    // The print: the title, the lines, the rule and the four totals, line by line.
+    r.btnStampa->click();
+    EXPECT_EQ(r.frxReport.findMemo(u"txtTitolo"_s)->text,
+              u"Tipologia riepilogo: Ricevute emesse nel mese di marzo 2024"_s);
+    const QStringList memo = r.frxReport.findMemo(u"txtRiepilogo"_s)->text.split(u'\n');
+    ASSERT_EQ(memo.size(), 8);
+    EXPECT_EQ(memo.mid(0, 3), listLines(r.lstRecords));
+    EXPECT_EQ(memo.mid(3), (QStringList{u"--------------------------"_s, u"TOT. CORRISPETTIVI:     € 30,30"_s,
+                                       u"Tot. acconti:           € 1,2346"_s, u"Tot. imposta di bollo:  € 5,00"_s,
+                                       u"Totale saldato:         € 35,30"_s}));
+}
+
+TEST_F(RiepiloghiTest, AnEmptyMonthAndTheFindOnIt) {
+    TfrmRiepMensile r(frmRicevute);
+    r.lblAnno->setText(u"2024"_s);
+    r.Show();
+    r.cboSelezione->setCurrentIndex(3);
+    r.btnVisualizza->click();
+    EXPECT_EQ(r.lstRecords->count(), 0);
+    EXPECT_EQ(totali(r), QStringList(4, u"€ 0,00"_s));
+    EXPECT_EQ(r.panInfo->text(), u"Il presente riepilogo contiene 0 ricevute."_s);
+    EXPECT_EQ(r.titTipologia->text(), u"Ricevute emesse nel mese di aprile 2024"_s);
+    r.btnTrova->click();
+    ASSERT_EQ(ui::shownBoxes().size(), 1u);
+    EXPECT_EQ(ui::shownBoxes()[0].kind, ui::Box::Information);
+    EXPECT_EQ(ui::shownBoxes()[0].text, u"Ricerca non applicabile: la lista non contiene nessuna voce."_s);
+}
+
+// Only receipts without a date: the title stays as it was; an unreadable file is the archive notice.
+TEST_F(RiepiloghiTest, NoDatedReceiptAndAnUnreadableFile) {
+    archivio({documento({data(" "), totCorrispettivi("1")})});
+    {
+        TfrmRiepMensile r(frmRicevute);
+        r.lblAnno->setText(u"2024"_s);
+        r.Show();
+        r.btnVisualizza->click();
+        EXPECT_EQ(r.titTipologia->text(), u"Ricevute emesse nel mese."_s);
+        EXPECT_TRUE(r.panContainer->isVisible());
+    }
+    QFile::remove(path(u"2024.ric"_s));
+    QDir(folder.path()).mkdir(u"2024.ric"_s);
+    TfrmRiepMensile r(frmRicevute);
+    r.lblAnno->setText(u"2024"_s);
+    r.Show();
+    r.btnVisualizza->click();
+    EXPECT_EQ(boxTexts(), QStringList{ArchiveAccessError()});
+    EXPECT_TRUE(r.panSelezione->isVisible());
+    EXPECT_FALSE(r.panContainer->isVisible());
+}
+
+}  // namespace
