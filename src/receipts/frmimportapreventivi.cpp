@@ -47,6 +47,7 @@ QWidget* TfrmImportaPreventivi::creaPannelloAnno() {
     g->setVerticalSpacing(12);
     auto* titolo = new QLabel(u"Importa dati da archivio annuale preventivi."_s, box);
     titolo->setObjectName(u"lblTitoloAnno"_s);
+    titolo->setStyleSheet(u"font-weight: 700;"_s);
     g->addWidget(titolo, 0, 0, 1, 4);
     g->addWidget(new QLabel(u"Indicare l'anno solare e premere Apri."_s, box), 1, 0);
     g->addWidget(txtAnno, 1, 1);

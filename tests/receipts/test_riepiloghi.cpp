@@ -4,8 +4,13 @@
 #include "ricevutetest.h"
 
 #include "platform/report.h"
+#include "shell/frmguida.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -149,6 +154,43 @@ TEST_F(RiepiloghiTest, NoDatedReceiptAndAnUnreadableFile) {
     EXPECT_EQ(boxTexts(), QStringList{ArchiveAccessError()});
     EXPECT_TRUE(r.panSelezione->isVisible());
     EXPECT_FALSE(r.panContainer->isVisible());
+}
+
+// Enter in the find box neither finds nor moves on: only "Trova" finds, ignoring case.
+TEST_F(RiepiloghiTest, OnlyTrovaFinds) {
+    TfrmRiepAnnuale r(frmRicevute);
+    r.Show();
+    activate(&r);
+    EXPECT_EQ(QApplication::focusWidget(), r.txtTrova);
+    r.txtTrova->setText(u"bianchi"_s);
+    QTest::keyClick(r.txtTrova, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), r.txtTrova);
+    EXPECT_EQ(r.lstRecords->currentRow(), -1);
+    r.btnTrova->click();
+    EXPECT_EQ(r.lstRecords->currentRow(), 2);
+}
+
+// Both help pictures open one topic of four paragraphs; the pieces of a paragraph join on their blanks.
+TEST_F(RiepiloghiTest, TheHelpTopic) {
+    TfrmRiepMensile r(frmRicevute);
+    QStringList titoli, testi;
+    onModalWindow(script, u"frmGuida"_s, [&](QDialog& d) {
+        auto& g = static_cast<TfrmGuida&>(d);
+        titoli << g.lblTitolo->text();
+        testi << g.txtGuida->toPlainText();
+    });
+    r.icoGuida->click();
+    r.imgGuida->click();
+    ASSERT_EQ(titoli, QStringList(2, u"Riepiloghi ricevute emesse."_s));
+    EXPECT_EQ(testi[0], testi[1]);
+    const QStringList paragrafi = testi[0].split(u"\n\n"_s);
+    ASSERT_EQ(paragrafi.size(), 4) << testi[0].toStdString();
+    EXPECT_TRUE(paragrafi[1].contains(u"annuale aperto dall'utente. Ovviamente,"_s));
+    EXPECT_TRUE(paragrafi[1].contains(u"sul pulsante Visualizza, si ottiene"_s));
+    EXPECT_TRUE(paragrafi[2].contains(u"A tal fine, si può"_s));
+    EXPECT_TRUE(paragrafi[2].endsWith(u"fare nuovamente clic sul pulsante Trova."_s));
+    EXPECT_EQ(paragrafi[3],
+              u"Il pulsante Stampa riepilogo permette di ottenere su carta il riepilogo visualizzato in quel momento."_s);
 }
 
 }  // namespace
