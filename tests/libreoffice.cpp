@@ -20,27 +20,51 @@ const QString& profileFolder() {
 }
 }  // namespace
 
-std::optional<std::vector<QStringList>> cellsSeenByLibreOffice(const QString& file) {
+namespace {
+// The file converted by LibreOffice into `outFolder` with the filter; the path of the result, or
+// nothing (with the reason on the test's output).
+std::optional<QString> convertWithLibreOffice(const QString& file, const QString& filter, const QString& extension,
+                                              const QString& outFolder) {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty()) {
         std::cerr << "LibreOffice (soffice) is not installed: run scripts/setup.sh\n";
         return std::nullopt;
     }
-    QTemporaryDir out;
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(soffice, {QStringLiteral("-env:UserInstallation=") + profileFolder(), QStringLiteral("--headless"),
-                      QStringLiteral("--norestore"), QStringLiteral("--convert-to"), csvFilter,
-                      QStringLiteral("--outdir"), out.path(), file});
+                      QStringLiteral("--norestore"), QStringLiteral("--convert-to"), filter,
+                      QStringLiteral("--outdir"), outFolder, file});
     const bool finished = p.waitForFinished(600'000);
-    const QString csv = QDir(out.path()).filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".csv"));
-    QFile f(csv);
-    if (!finished || !f.open(QIODevice::ReadOnly)) {
+    const QString result = QDir(outFolder).filePath(QFileInfo(file).completeBaseName() + extension);
+    if (!finished || !QFileInfo::exists(result)) {
         std::cerr << "LibreOffice did not convert " << file.toStdString() << ": " << p.readAll().toStdString() << '\n';
         return std::nullopt;
     }
+    return result;
+}
+}  // namespace
+
+std::optional<std::vector<QStringList>> cellsSeenByLibreOffice(const QString& file) {
+    QTemporaryDir out;
+    const auto csv = convertWithLibreOffice(file, csvFilter, QStringLiteral(".csv"), out.path());
+    if (!csv) return std::nullopt;
+    QFile f(*csv);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
     return parseCsv(f.readAll());
 }
+
+std::optional<QString> textSeenByLibreOffice(const QString& file, const QString& pdfFolder) {
+    const auto pdf = convertWithLibreOffice(file, QStringLiteral("pdf"), QStringLiteral(".pdf"), pdfFolder);
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (!pdf || pdftotext.isEmpty()) return std::nullopt;
+    QProcess p;
+    p.start(pdftotext, {QStringLiteral("-layout"), *pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60'000)) return std::nullopt;
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+bool libreOfficeInstalled() { return !QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty(); }
 
 std::vector<QStringList> parseCsv(const QByteArray& csv) {
     const QString text = QString::fromUtf8(csv);

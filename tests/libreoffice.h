@@ -11,6 +11,11 @@
 // is missing or could not read the file (the test then fails with the reason on its output).
 std::optional<std::vector<QStringList>> cellsSeenByLibreOffice(const QString& file);
 
+// A document as LibreOffice lays it out: converted to PDF in `pdfFolder`, then read back as text
+// (pdftotext, layout kept); nothing when either program is missing or failed.
+std::optional<QString> textSeenByLibreOffice(const QString& file, const QString& pdfFolder);
+bool libreOfficeInstalled();
+
 // The rows of a CSV text written by LibreOffice (comma, double quotes, UTF-8).
 std::vector<QStringList> parseCsv(const QByteArray& csv);
 

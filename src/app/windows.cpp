@@ -22,6 +22,9 @@
 #include "subscriptions/frmmenuingressi.h"
 #include "subscriptions/frmstatabbonamenti.h"
 #include "subscriptions/frmstatingressi.h"
+#include "training/frmallenamenti.h"
+#include "training/frmmenuallenamenti.h"
+#include "training/frmstatallenamenti.h"
 
 #include <functional>
 #include <vector>
@@ -66,6 +69,9 @@ std::vector<Entry> creationOrder() {
         window(frmMenuCorsi),
         window(frmCorsi),
         window(frmStatCorsi),
+        window(frmMenuAllenamenti),
+        window(frmAllenamenti),
+        window(frmStatAllenamenti),
     };
 }
 
@@ -82,7 +88,7 @@ void registerModules() {
         [] { return static_cast<Form*>(frmMenuRicevute); },
         [] { return static_cast<Form*>(frmMenuCorsi); },
         [] { return static_cast<Form*>(frmIstruttori); },
-        nullptr,   // Allenamenti: frmMenuAllenamenti
+        [] { return static_cast<Form*>(frmMenuAllenamenti); },
     };
 }
 }  // namespace

@@ -228,3 +228,8 @@ void ListWindow::resetFind() {
     if (lstRecords->count() > 0) lstRecords->setCurrentRow(0);
     txtTrova->clear();
 }
+
+bool FinisceDopo(const QString& fine, const QDate& oggi) {
+    const auto data = LeggiData(Trim(fine));
+    return data && oggi < *data;
+}

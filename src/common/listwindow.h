@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class QDate;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -144,6 +145,10 @@ protected:
         return text;
     }
 };
+
+// Whether a record ending on the date text `fine` is still running on `oggi`; a record whose end
+// date cannot be read is not.
+bool FinisceDopo(const QString& fine, const QDate& oggi);
 
 // The record kept with the selected line, read from the window's file, provided it still gives
 // that line (another copy of the program may have changed it since the list was made).

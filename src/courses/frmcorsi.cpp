@@ -51,11 +51,12 @@ const bool prese = (registerMemberPick(u"corsi"_s, aggiungiPartecipante),
                     InstructorPicks::add(u"corsi"_s, aggiungiIstruttore), true);
 }  // namespace
 
-TfrmCorsi::TfrmCorsi(QWidget* owner) : Form(owner, u"frmCorsi"_s) {
-    setPlacement(Placement::Maximised);
-    setWindowTitle(u" Gestione Quorvale Pro 3.0 - Archivio corsi anno"_s);
-    resize(1016, 713);
-    creaFinestra();
+TfrmCorsi::TfrmCorsi(QWidget* owner)
+    : FinestraSezioni(owner, u"frmCorsi"_s, u" Gestione Quorvale Pro 3.0 - Archivio corsi anno"_s) {
+    creaProgramma();
+    creaPartecipanti();
+    creaAttivita();
+    disponi({u"Partecipanti"_s, {txtCorso, txtFrequentatori, txtEsercizi}}, "TfrmCorsi");
     dichiaraArchivio();
     collegaCampi();
     collegaComandi();
@@ -133,55 +134,29 @@ void TfrmCorsi::collegaCampi() {
             return false;
         });
     }
-    for (const auto& b : archive->bindings())
-        if (b.control->objectName().startsWith(u"txt")) makeHighlight(b.control, u"eff"_s + b.control->objectName().mid(3));
+    evidenziaCampi();
     TfrmAllegaCartella::addOwner(u"corsi"_s, this);
 }
 
 void TfrmCorsi::collegaComandi() {
-    const std::pair<QAbstractButton*, void (TfrmCorsi::*)()> comandi[] = {
-        {cmdNuovo, &TfrmCorsi::cmdNuovoClick},       {cmdSalva, &TfrmCorsi::cmdSalvaClick},
-        {cmdDuplica, &TfrmCorsi::cmdDuplicaClick},   {cmdTrova, &TfrmCorsi::cmdTrovaClick},
-        {cmdAttivi, &TfrmCorsi::cmdAttiviClick},     {cmdFile, &TfrmCorsi::cmdFileClick},
-        {cmdPrimo, &TfrmCorsi::cmdPrimoClick},       {cmdIndietro, &TfrmCorsi::cmdIndietroClick},
-        {cmdAvanti, &TfrmCorsi::cmdAvantiClick},     {cmdUltimo, &TfrmCorsi::cmdUltimoClick},
-        {cmdEsporta, &TfrmCorsi::cmdEsportaClick},   {cmdGuida, &TfrmCorsi::cmdGuidaClick},
-        {cmdEsci, &TfrmCorsi::cmdEsciClick},         {btnCalcola, &TfrmCorsi::btnCalcolaClick},
-        {impIscritti, &TfrmCorsi::impIscrittiClick}, {impIstruttori, &TfrmCorsi::impIstruttoriClick},
-    };
-    for (auto [b, handler] : comandi) connect(b, &QAbstractButton::clicked, this, handler);
+    connect(btnCalcola, &QPushButton::clicked, this, &TfrmCorsi::btnCalcolaClick);
+    connect(impIscritti, &QToolButton::clicked, this, &TfrmCorsi::impIscrittiClick);
+    connect(impIstruttori, &QToolButton::clicked, this, &TfrmCorsi::impIstruttoriClick);
     connect(impData, &QToolButton::clicked, this, [this] { TfrmCalendario::pick(this, u"corsi_data"_s); });
     connect(impDataFine, &QToolButton::clicked, this, [this] { TfrmCalendario::pick(this, u"corsi_datafine"_s); });
-    // The course sheet comes with the training-card sheets.
-    cmdRTF->setEnabled(false);
 }
 
 void TfrmCorsi::impostaSuggerimenti() {
     const QString calendario = u"Importa una data dal calendario."_s;
     const QString tasto = u"Premi un tasto qualsiasi per importare una data dal calendario."_s;
+    suggerimenti(u"Visualizza il riepilogo dei corsi attivi."_s,
+                 {u"Visualizza la sezione relativa al programma del corso."_s,
+                  u"Visualizza la sezione relativa ai partecipanti al corso."_s,
+                  u"Visualizza la sezione relativa alle attività del corso."_s});
     const std::pair<QWidget*, QString> hints[] = {
-        {btnProgramma, u"Visualizza la sezione relativa al programma del corso."_s},
-        {icoProgramma, u"Visualizza la sezione relativa al programma del corso."_s},
-        {btnPartecipanti, u"Visualizza la sezione relativa ai partecipanti al corso."_s},
-        {icoPartecipanti, u"Visualizza la sezione relativa ai partecipanti al corso."_s},
-        {btnAttivita, u"Visualizza la sezione relativa alle attività del corso."_s},
-        {icoAttivita, u"Visualizza la sezione relativa alle attività del corso."_s},
         {btnCalcola, u"Calcola il totale incassato moltiplicando il numero complessivo dei frequentatori per la quota "
                      u"partecipativa."_s},
-        {cmdNuovo, u"Predisponi la schermata per l'inserimento di una nuova scheda."_s},
-        {cmdSalva, u"Salva la scheda corrente in archivio."_s},
-        {cmdDuplica, u"Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."_s},
-        {cmdPrimo, u"Visualizza la prima scheda in archivio."_s},
-        {cmdIndietro, u"Visualizza la scheda precedente in archivio."_s},
-        {cmdAvanti, u"Visualizza la scheda successiva in archivio."_s},
-        {cmdUltimo, u"Visualizza l'ultima scheda in archivio."_s},
-        {cmdTrova, u"Trova una scheda in archivio."_s},
-        {cmdAttivi, u"Visualizza il riepilogo dei corsi attivi."_s},
-        {cmdEsporta, u"Esporta le schede in archivio in un file di Microsoft Excel."_s},
-        {cmdRTF, u"Esporta la scheda corrente in formato RTF."_s},
-        {cmdFile, u"Allega file alla scheda corrente."_s},
         {cmdGuida, helpHint},
-        {cmdEsci, u"Esci da questa schermata di lavoro."_s},
         {impData, calendario},
         {impDataFine, calendario},
         {txtData, tasto},
@@ -193,13 +168,9 @@ void TfrmCorsi::impostaSuggerimenti() {
     clearHintOffControls(this, panInfo);
 }
 
-void TfrmCorsi::FormShow() { PulisciScheda(); }
-
 void TfrmCorsi::FormClose() {
     if (frmAvvio) frmAvvio->Show();
 }
-
-void TfrmCorsi::PulisciScheda() { archive->clear(); }
 
 // The checks that stop the save, then the steps that only prepare what is stored.
 std::vector<SaveCheck> TfrmCorsi::controlliSalvataggio() {
@@ -239,13 +210,6 @@ std::vector<SaveCheck> TfrmCorsi::controlliSalvataggio() {
 }
 
 void TfrmCorsi::cmdSalvaClick() { archive->save(controlliSalvataggio()); }
-
-// The copy keeps everything but its attachments.
-void TfrmCorsi::cmdDuplicaClick() {
-    if (!archive->duplicate({lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})) return;
-    sezioni->mostra(0);
-    ui::information(DuplicateNotice());
-}
 
 void TfrmCorsi::btnCalcolaClick() {
     if (Trim(txtTotFrequentatori->text()).isEmpty()) txtTotFrequentatori->setText(u"0"_s);

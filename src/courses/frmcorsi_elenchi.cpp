@@ -4,6 +4,7 @@
 #include "courses/frmtrovacorsi.h"
 #include "courses/frmtrovaistruttori.h"
 #include "members/frmtrovaanagrafica.h"
+#include "training/frmcreartf.h"
 
 #include <QLabel>
 
@@ -24,6 +25,9 @@ void TfrmCorsi::cmdEsportaClick() {
     TfrmExpCorsi dlg(this);
     dlg.ShowModal();
 }
+
+// The sheet is written from the window as it stands; nothing is saved.
+void TfrmCorsi::cmdRTFClick() { TfrmCreaRTF::apri(this, u"corsi"_s); }
 
 void TfrmCorsi::impIscrittiClick() {
     TfrmTrovaAnagrafica dlg(this);

@@ -51,11 +51,6 @@ ListWindowSettings attiviSettings() {
 
 QString archivio() { return frmCorsi ? Trim(frmCorsi->lblFile->text()) : QString(); }
 
-// A course whose end date cannot be read is not listed.
-bool attivo(const R& r, const QDate& oggi) {
-    const auto fine = LeggiData(Trim(r.DataFine.text()));
-    return fine && oggi < *fine;
-}
 }  // namespace
 
 QString LineaCorso(const R& r) {
@@ -96,7 +91,7 @@ TfrmCorsiAttivi::TfrmCorsiAttivi(QWidget* owner) : ListWindowOf(owner, u"frmCors
 
 void TfrmCorsiAttivi::FormShow() {
     const QDate oggi = today();
-    showListOf<R>(archivio(), [&](const R& r) { return attivo(r, oggi); }, LineaCorso);
+    showListOf<R>(archivio(), [&](const R& r) { return FinisceDopo(r.DataFine.text(), oggi); }, LineaCorso);
 }
 
 void TfrmCorsiAttivi::FormClose() { lstRecords->clear(); }
