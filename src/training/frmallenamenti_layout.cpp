@@ -103,11 +103,11 @@ void TfrmAllenamenti::creaPartecipanti() {
     QLabel* titolo;
     sectionPanel(panPartecipanti, titolo, "panPartecipanti", "titPartecipanti", u"DATI PERSONALI DELL'ISCRITTO"_s,
                  grid({
-                     {{captioned(u"Cognome e nome Iscritto:"_s, txtTesserato, {impIscritto}), 6},
-                      {captioned(u"Codice fiscale:"_s, txtCodFisc, {btnCodFisc}), 3},
+                     {{captioned(u"Cognome e nome Iscritto:"_s, txtTesserato, {impIscritto}), 5},
+                      {captioned(u"Codice fiscale:"_s, txtCodFisc, {btnCodFisc}), 4},
                       {captioned(u"Recapito preferenziale:"_s, txtRecapito), 3}},
-                     {{captioned(u"E-mail:"_s, txtEmail, {cmdEmail}), 6},
-                      {captioned(u"Tessera n."_s, txtNumTessera), 3}},
+                     {{captioned(u"E-mail:"_s, txtEmail, {cmdEmail}), 5},
+                      {captioned(u"Tessera n."_s, txtNumTessera), 4}},
                      {{misure(u"Valori a inizio allenamento"_s, {txtPeso, txtGirovita, txtFianchi, txtTorace, txtAddome}),
                        12}},
                      {{misure(u"Valori a fine allenamento"_s,

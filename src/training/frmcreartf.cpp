@@ -138,7 +138,7 @@ TfrmCreaRTF::TfrmCreaRTF(QWidget* owner) : Form(owner, u"frmCreaRTF"_s) {
     auto* body = new QHBoxLayout(shpSfondo);
     body->setContentsMargins(20, 16, 20, 16);
     body->setSpacing(16);
-    body->addWidget(picture(shpSfondo, u"imgEsporta01"_s, u"anteprima"_s, 64), 0, Qt::AlignCenter);
+    body->addWidget(picture(shpSfondo, u"imgEsporta01"_s, u":/icons/anteprima.svg"_s, 64), 0, Qt::AlignCenter);
     btnAnnulla = makeButton(this, u"btnAnnulla"_s, u"Annulla"_s);
     btnStampa = makeButton(this, u"btnStampa"_s, u"Esporta e stampa"_s);
     auto* buttons = new QHBoxLayout;
@@ -150,7 +150,7 @@ TfrmCreaRTF::TfrmCreaRTF(QWidget* owner) : Form(owner, u"frmCreaRTF"_s) {
     setTabOrder(btnAnnulla, btnStampa);
     lblMemory = hiddenLabel(u"lblMemory"_s);
     lblMemory->setText(u"lblMemory"_s);
-    setFixedSize(460, 230);
+    setFixedSize(420, 230);
     connect(btnStampa, &QPushButton::clicked, this, &TfrmCreaRTF::btnStampaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &TfrmCreaRTF::btnAnnullaClick);
 }
