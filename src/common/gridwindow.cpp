@@ -99,8 +99,8 @@ void GridWindow::makeSelectionPanel(const SelectionPanel& selection) {
     choice->addStretch();
 
     btnVisualizza = archivelayout::button("btnVisualizza", QStringLiteral("Visualizza"));
-    icoGuida = archivelayout::fieldIcon("icoGuida", QStringLiteral(":/icons/guida.svg"));
-    icoEsci = archivelayout::fieldIcon("icoEsci", QStringLiteral(":/icons/esci.svg"));
+    icoGuida = archivelayout::fieldIcon("icoGuida", QStringLiteral("guida"));
+    icoEsci = archivelayout::fieldIcon("icoEsci", QStringLiteral("esci"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(icoGuida);
     buttons->addWidget(icoEsci);

@@ -115,6 +115,7 @@ QString listStyle() {
         "QListWidget#lstRecords::item:selected { background: #2f6fde; color: white; }"
         "QLabel#lblTrovate { color: #1d4f7c; font-weight: 600; }"
         "QLabel[instruction=\"true\"] { color: #4a5a6a; }"
+        "QLabel[instruction=\"true\"][loads=\"true\"] { color: crimson; }"
         "QFrame#cardFiltri { background: white; border: 1px solid #d5dbe3; border-radius: 6px; }"
         "QFrame#cardFiltri QLabel { color: #3a4a5a; }");
 }
@@ -124,10 +125,13 @@ ListWindow::ListWindow(QWidget* owner, const QString& name, ListWindowSettings s
     panContainer = new QWidget(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
     panelLayout = new QVBoxLayout(panContainer);
-    for (const QString& text : settings_.instructions) {
+    for (qsizetype i = 0; i < settings_.instructions.size(); ++i) {
+        const QString& text = settings_.instructions.at(i);
         auto* l = new QLabel(text, panContainer);
+        l->setObjectName(QStringLiteral("lblRigo%1").arg(i + 1, 2, 10, QChar(u'0')));
         l->setWordWrap(true);
         l->setProperty("instruction", true);
+        l->setProperty("loads", text == ListWindowSettings::doubleClickInstruction());
         panelLayout->addWidget(l);
     }
     lstRecords = new QListWidget(panContainer);

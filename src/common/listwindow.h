@@ -48,7 +48,11 @@ struct ListWindowSettings {
     QStringList instructions = {
         QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e premere il pulsante Trova."),
         QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo clic su Trova."),
-        QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.")};
+        doubleClickInstruction()};
+    // The line that tells how to load a listed record stands out in crimson.
+    static QString doubleClickInstruction() {
+        return QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
+    }
 };
 
 class ListWindow : public Form {

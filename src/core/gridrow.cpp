@@ -7,11 +7,13 @@
 #include <cstring>
 
 namespace {
-quint32 wordAt(const QByteArray& b, qsizetype index) {
+quint32 wordAt(const char* b, qsizetype index) {
     quint32 v;
-    std::memcpy(&v, b.constData() + index * qsizetype(sizeof v), sizeof v);
+    std::memcpy(&v, b + index * qsizetype(sizeof v), sizeof v);
     return v;
 }
+
+constexpr size_t largestBlock = 1 << 20;
 
 // The text's UTF-8 written straight into the buffer, grown once for the longest encoding.
 void appendUtf8(QByteArray& to, QStringView text) {
@@ -70,15 +72,15 @@ GridRow::GridRow(const QStringList& cells) {
     *this = b.take();
 }
 
-int GridRow::size() const { return bytes_.isEmpty() ? 0 : int(wordAt(bytes_, 0)); }
+int GridRow::size() const { return bytes_ ? int(wordAt(bytes_.get(), 0)) : 0; }
 
 QByteArrayView GridRow::cellUtf8(int col) const {
     const int n = size();
     if (col < 0 || col >= n) return {};
     const qsizetype textStart = qsizetype(n + 1) * 4;
-    const quint32 from = col == 0 ? 0 : wordAt(bytes_, col);
-    const quint32 to = wordAt(bytes_, col + 1);
-    return QByteArrayView(bytes_.constData() + textStart + from, qsizetype(to - from));
+    const quint32 from = col == 0 ? 0 : wordAt(bytes_.get(), col);
+    const quint32 to = wordAt(bytes_.get(), col + 1);
+    return QByteArrayView(bytes_.get() + textStart + from, qsizetype(to - from));
 }
 
 QStringList GridRow::cells() const {
@@ -122,15 +124,28 @@ void GridRow::Builder::addWin1252Trimmed(QByteArrayView bytes) {
     ends_.push_back(quint32(text_.size()));
 }
 
+// The first block holds exactly the first row, so a row built on its own costs no more than its
+// bytes; the next ones double up to the largest block.
+char* GridRow::Builder::reserve(size_t bytes) {
+    if (!block_ || blockSize_ - used_ < bytes) {
+        blockSize_ = block_ ? std::max(bytes, std::min(2 * blockSize_, largestBlock)) : bytes;
+        block_.reset(new char[blockSize_]);
+        used_ = 0;
+    }
+    char* at = block_.get() + used_;
+    used_ += bytes;
+    return at;
+}
+
 GridRow GridRow::Builder::take() {
-    GridRow row;
-    if (ends_.empty()) return row;
+    if (ends_.empty()) return {};
     const auto n = quint32(ends_.size());
-    row.bytes_.reserve(qsizetype(n + 1) * 4 + text_.size());
-    row.bytes_.append(reinterpret_cast<const char*>(&n), sizeof n);
-    row.bytes_.append(reinterpret_cast<const char*>(ends_.data()), qsizetype(ends_.size() * sizeof(quint32)));
-    row.bytes_.append(text_);
+    const size_t offsets = (ends_.size() + 1) * sizeof(quint32);
+    char* d = reserve(offsets + size_t(text_.size()));
+    std::memcpy(d, &n, sizeof n);
+    std::memcpy(d + sizeof n, ends_.data(), ends_.size() * sizeof(quint32));
+    std::memcpy(d + offsets, text_.constData(), size_t(text_.size()));
     ends_.clear();
     text_.resize(0);
-    return row;
+    return GridRow(std::shared_ptr<const char>(block_, d));
 }

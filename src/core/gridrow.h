@@ -1,11 +1,13 @@
 #pragma once
-// A row of grid cells kept compactly: the cells' UTF-8 texts one after the other in one buffer,
-// after the offset where each one ends. A grid of a hundred thousand rows then costs one block per
-// row instead of a string per cell; a cell is decoded only when it is shown, compared or exported.
+// A row of grid cells kept compactly: the cells' UTF-8 texts one after the other, after the offset
+// where each one ends. The rows built together share large blocks, so a grid of a hundred thousand
+// rows costs a few dozen allocations instead of one per row (or a string per cell); a cell is
+// decoded only when it is shown, compared or exported.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 class GridRow {
@@ -21,7 +23,8 @@ public:
     // The same row with one cell replaced (cells missing before it are added empty).
     GridRow with(int col, QStringView text) const;
 
-    // Builds rows cell by cell with no list in between; its buffers are reused from row to row.
+    // Builds rows cell by cell with no list in between; its buffers are reused from row to row and
+    // the rows it makes are packed into blocks that grow up to a megabyte each.
     class Builder {
     public:
         void add(QStringView text);
@@ -31,10 +34,19 @@ public:
         GridRow take();
 
     private:
+        char* reserve(size_t bytes);
+
         std::vector<quint32> ends_;
         QByteArray text_;
+        std::shared_ptr<char[]> block_;
+        size_t blockSize_ = 0;
+        size_t used_ = 0;
     };
 
 private:
-    QByteArray bytes_;   // cell count, the end of each cell (quint32 each), then the texts
+    explicit GridRow(std::shared_ptr<const char> bytes) : bytes_(std::move(bytes)) {}
+
+    // Into the block the row was packed in, which it keeps alive: the cell count, the end of each
+    // cell (quint32 each), then the texts.
+    std::shared_ptr<const char> bytes_;
 };

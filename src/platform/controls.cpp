@@ -461,7 +461,11 @@ void StringGridModel::setHeaders(const QStringList& headers) {
 void StringGridModel::setRows(const std::vector<QStringList>& rows) {
     std::vector<GridRow> compact;
     compact.reserve(rows.size());
-    for (const QStringList& r : rows) compact.emplace_back(r);
+    GridRow::Builder row;
+    for (const QStringList& r : rows) {
+        for (const QString& c : r) row.add(c);
+        compact.push_back(row.take());
+    }
     setRows(std::move(compact));
 }
 

@@ -1,11 +1,11 @@
 #include "platform/sound.h"
 
+#include "platform/audio/audiobackend.h"
 #include "platform/dialogs.h"
 
-#include <QAudioOutput>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QMediaPlayer>
-#include <QUrl>
+#include <QLibrary>
 
 namespace sound {
 namespace {
@@ -29,12 +29,22 @@ void clearLog() {
 SoundPlayer::SoundPlayer() = default;
 SoundPlayer::~SoundPlayer() = default;
 
+namespace {
+// The audio module beside the program, loaded once and kept; null when it cannot be loaded.
+CreateAudioBackend audioModule() {
+    static const CreateAudioBackend create = [] {
+        QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/quorvale_audio"));
+        return reinterpret_cast<CreateAudioBackend>(module.resolve(QUORVALE_AUDIO_ENTRY));
+    }();
+    return create;
+}
+}  // namespace
+
 // The player is made at the first sound, so a window that never sounds never touches the audio system.
-void SoundPlayer::ensurePlayer() {
-    if (player_) return;
-    player_ = std::make_unique<QMediaPlayer>();
-    output_ = std::make_unique<QAudioOutput>();
-    player_->setAudioOutput(output_.get());
+bool SoundPlayer::ensurePlayer() {
+    if (!player_)
+        if (const CreateAudioBackend create = audioModule()) player_.reset(create());
+    return player_ != nullptr;
 }
 
 bool SoundPlayer::play(const QString& file) {
@@ -45,10 +55,7 @@ bool SoundPlayer::play(const QString& file) {
         sound::playedLog() << file_;
         return true;
     }
-    ensurePlayer();
-    player_->setSource(QUrl::fromLocalFile(file_));
-    player_->setLoops(1);
-    player_->play();
+    if (ensurePlayer()) player_->play(file_);
     return true;
 }
 

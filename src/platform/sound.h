@@ -1,13 +1,13 @@
 #pragma once
-// A sound file played once through Qt Multimedia. A file that is missing or cannot be read, or a
-// machine without an audio device, is silence, never an error. While a test script is installed
+// A sound file played once through Qt Multimedia, in the audio module loaded at the first sound. A
+// file that is missing or cannot be read, a machine without an audio device or a missing audio
+// module is silence, never an error. While a test script is installed
 // nothing is played: the sounds started and stopped are logged instead, as TMisc::Open does.
 #include <QString>
 #include <QStringList>
 #include <memory>
 
-class QAudioOutput;
-class QMediaPlayer;
+class AudioBackend;
 
 class SoundPlayer {
 public:
@@ -23,11 +23,10 @@ public:
     bool loaded() const { return !file_.isEmpty(); }
 
 private:
-    void ensurePlayer();
+    bool ensurePlayer();
 
     QString file_;
-    std::unique_ptr<QMediaPlayer> player_;
-    std::unique_ptr<QAudioOutput> output_;
+    std::unique_ptr<AudioBackend> player_;
 };
 
 namespace sound {

@@ -44,3 +44,25 @@ TEST(GridRowTest, AFieldsBytesBecomeItsTrimmedText) {
     EXPECT_EQ(b.take().cells(), expected);
     EXPECT_EQ(expected[3], QString::fromUtf8("€ à Ÿÿ"));
 }
+
+// Rows built together are packed side by side: each stays whole after its builder is gone, across
+// the blocks' boundaries and when one row is larger than any block.
+TEST(GridRowTest, PackedRowsOutliveTheirBuilder) {
+    const QString large(600000, u'è');
+    std::vector<GridRow> rows;
+    {
+        GridRow::Builder b;
+        for (int i = 0; i < 30000; ++i) {
+            b.add(QString::number(i));
+            b.add(i == 20000 ? large : QStringLiteral("riga"));
+            rows.push_back(b.take());
+        }
+    }
+    int wrong = 0;
+    for (int i = 0; i < 30000; ++i) {
+        const QStringList expected{QString::number(i), i == 20000 ? large : QStringLiteral("riga")};
+        if (rows[size_t(i)].cells() != expected) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(rows[20000].with(0, u"nuova").cell(1), large);
+}

@@ -1,7 +1,11 @@
+#include "platform/audio/audiobackend.h"
 #include "platform/sound.h"
 #include "testsupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLibrary>
+#include <memory>
 
 class SoundTest : public ProgramTest {};
 
@@ -30,4 +34,14 @@ TEST_F(SoundTest, AFolderNamedLikeTheSoundIsSilence) {
     SoundPlayer player;
     EXPECT_FALSE(player.play(path("Avviso.mp3")));
     EXPECT_TRUE(sound::played().isEmpty()) << sound::played().join(",").toStdString();
+}
+
+// The program finds the audio module beside itself, and the module makes a working player.
+TEST_F(SoundTest, TheAudioModuleBesideTheProgramMakesAPlayer) {
+    QLibrary module(QCoreApplication::applicationDirPath() + "/quorvale_audio");
+    const auto create = reinterpret_cast<CreateAudioBackend>(module.resolve(QUORVALE_AUDIO_ENTRY));
+    ASSERT_NE(create, nullptr) << module.errorString().toStdString();
+    std::unique_ptr<AudioBackend> player(create());
+    ASSERT_NE(player, nullptr);
+    player->stop();
 }

@@ -11,6 +11,7 @@
 #include "spreadsheetbytes.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -146,6 +147,11 @@ TEST_F(ServiziTest, BelowThresholdListsStockAtOrUnderItsThreshold) {
         auto& l = static_cast<TfrmSottoscorta&>(d);
         elenco = descrizioni(l);
         record = l.recordOf(1);
+        const auto* riga = l.findChild<QLabel*>(u"lblRigo03"_s);
+        ASSERT_NE(riga, nullptr);
+        EXPECT_EQ(riga->text(), u"Per richiamare i dati di una scheda, selezionarla con un doppio clic."_s);
+        EXPECT_EQ(riga->palette().color(QPalette::WindowText), QColor(u"crimson"_s));
+        EXPECT_NE(l.findChild<QLabel*>(u"lblRigo01"_s)->palette().color(QPalette::WindowText), QColor(u"crimson"_s));
         doubleClickRow(l.lstRecords, 1);
     });
     w()->cmdSottoscorta->click();

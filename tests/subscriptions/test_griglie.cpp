@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QToolButton>
 
 namespace {
 
@@ -81,6 +82,7 @@ TEST_F(GriglieTest, TheDailySubscriptionsAreThoseStartingThatDay) {
     EXPECT_EQ(g.cboSelezione->currentText(), u"GENNAIO"_s);
     EXPECT_EQ(g.cboGiorno->currentText(), u"01"_s);
     EXPECT_TRUE(g.panAnno->isVisible());
+    for (const QToolButton* ico : {g.icoGuida, g.icoEsci}) EXPECT_FALSE(ico->icon().pixmap(22).isNull());
     visualizza(g, 3, 7);
     EXPECT_FALSE(g.panAnno->isVisible());
     EXPECT_EQ(colonna(g, 0), QStringList({u"1"_s, u"2"_s}));
