@@ -75,7 +75,8 @@ ArchiveEngine::ArchiveEngine(int recordSize, QLabel* lblPosizione, std::function
 void ArchiveEngine::applyMaxLengths() {
     for (const auto& b : bindings_) {
         if (b.kind == FieldBinding::Kind::Flag) continue;
-        setControlMaxLength(b.control, b.capacity);
+        const auto& free = unlimitedWhileTyped;
+        if (std::find(free.begin(), free.end(), b.control) == free.end()) setControlMaxLength(b.control, b.capacity);
         acceptOnlyWin1252(b.control);
     }
 }

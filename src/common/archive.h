@@ -107,6 +107,8 @@ public:
     QWidget* firstField = nullptr;
     // Controls a clear leaves as they are (the issuer of a document and its default terms).
     std::vector<QWidget*> keptOnClear;
+    // Memos that take any length while typed: their save warns and stores them cut.
+    std::vector<QWidget*> unlimitedWhileTyped;
 
     void first();
     void previous();

@@ -102,6 +102,7 @@ void TfrmCorsi::dichiaraArchivio() {
                      EmptyArchiveNotice(),
                      {{ArchiveCommand::Save, ui::Box::Plain}}});
     archive->firstField = txtCorso;
+    archive->unlimitedWhileTyped = {txtOrario, txtRequisiti, txtFrequentatori, txtEsercizi, txtAttrezzi};
     archive->setDefaults = [this] {
         txtLezioni->setText(u"0"_s);
         txtTotFrequentatori->setText(u"0"_s);

@@ -128,6 +128,7 @@ void TfrmAllenamenti::dichiaraArchivio() {
                      EmptyArchiveNotice(),
                      {{ArchiveCommand::Save, ui::Box::Plain}}});
     archive->firstField = txtAllenamento;
+    archive->unlimitedWhileTyped = {txtDieta, txtRiscaldamento, txtEsercizi, txtStretching};
     archive->setDefaults = [this] { sezioni->mostra(0); };
 }
 

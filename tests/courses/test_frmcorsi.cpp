@@ -134,6 +134,12 @@ TEST_F(CorsiTest, AMemoOverItsFieldIsWarnedAboutAndStoredCut) {
     EXPECT_EQ(r.Attrezzi.text(), QString(4000, u'a'));
 }
 
+TEST_F(CorsiTest, MemosTakeAnyLengthWhileTyped) {
+    typeText(w()->txtRequisiti, QString(1010, u'r'));
+    EXPECT_EQ(w()->txtRequisiti->toPlainText().size(), 1010);
+    EXPECT_EQ(w()->txtCorso->maxLength(), 120);
+}
+
 TEST_F(CorsiTest, TheTakingsAreParticipantsTimesTheFeeToTheCent) {
     struct Case {
         QString frequentatori, quota, totFrequentatori, quotaDopo, incasso;

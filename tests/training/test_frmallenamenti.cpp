@@ -252,3 +252,15 @@ TEST_F(AllenamentiTest, ADuplicateIsAppendedWithoutAttachmentsAndANewCardStartsE
     EXPECT_TRUE(w()->txtMuscoli->text().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), w()->txtAllenamento);
 }
+
+TEST_F(AllenamentiTest, EditsTakeAsManyCharactersAsTheirFieldsAndMemosAny) {
+    const std::pair<QLineEdit*, int> edits[] = {
+        {w()->txtAllenamento, 120}, {w()->txtTipologia, 50}, {w()->txtData, 10},    {w()->txtIstruttore, 120},
+        {w()->txtCodFisc, 16},      {w()->txtPeso, 8},       {w()->txtAddome_Fine, 30}, {w()->txtRisultati, 250},
+        {w()->txtFrequenza, 50},
+    };
+    for (const auto& [e, n] : edits) EXPECT_EQ(e->maxLength(), n) << e->objectName().toStdString();
+    w()->btnAttivita->click();
+    typeText(w()->txtStretching, QString(2100, u's'));
+    EXPECT_EQ(w()->txtStretching->toPlainText().size(), 2100);
+}
