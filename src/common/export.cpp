@@ -5,11 +5,11 @@
 #include "core/win1252.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/savefile.h"
 #include "platform/shell.h"
 
-#include "platform/savefile.h"
-
-#include <QSaveFile>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -62,25 +62,37 @@ const QString& failure() {
 
 namespace {
 // Bytes are gathered and written a chunk at a time; the first write that falls short makes the
-// whole export fail.
+// whole export fail. Room is made once for the longest a piece can become, then bytes are put
+// straight into the chunk.
 class SheetOutput {
 public:
-    explicit SheetOutput(QIODevice& device) : device_(device) { buffer_.reserve(chunk + chunk / 4); }
+    explicit SheetOutput(ReplacingFile& file) : file_(file), buffer_(new char[chunk]) {}
 
     void literal(std::string_view s) {
-        buffer_.append(s);
-        spill();
+        std::memcpy(room(s.size()), s.data(), s.size());
+        used_ += s.size();
     }
     // Texts in Windows-1252 with the characters that mean something in HTML escaped, trimmed of
     // blanks and controls at both ends.
     void text(QStringView t) {
-        for (QChar c : trimmed(t)) put(c.isSurrogate() ? U'\uFFFD' : c.unicode());
-        spill();
+        t = trimmed(t);
+        char* d = room(size_t(t.size()) * longestEscape);
+        for (QChar c : t) d = put(d, c.isSurrogate() ? U'\uFFFD' : c.unicode());
+        used_ = size_t(d - buffer_.get());
     }
     void text(QByteArrayView utf8) {
         utf8 = trimmed(utf8);
-        for (qsizetype i = 0; i < utf8.size();) put(nextCodePoint(utf8, i));
-        spill();
+        char* d = room(size_t(utf8.size()) * longestEscape);
+        for (qsizetype i = 0; i < utf8.size();) {
+            const auto b = static_cast<unsigned char>(utf8[i]);
+            if (b < 0x80 && !special(b)) {   // most bytes: plain ASCII, copied as they are
+                *d++ = char(b);
+                ++i;
+            } else {
+                d = put(d, nextCodePoint(utf8, i));
+            }
+        }
+        used_ = size_t(d - buffer_.get());
     }
     bool finish() {
         flush();
@@ -88,7 +100,8 @@ public:
     }
 
 private:
-    static constexpr size_t chunk = 256 * 1024;
+    static constexpr size_t chunk = 1024 * 1024;
+    static constexpr size_t longestEscape = 6;   // &quot;
 
     static unsigned code(QChar c) { return c.unicode(); }
     static unsigned code(char c) { return static_cast<unsigned char>(c); }
@@ -99,6 +112,7 @@ private:
         while (to > from && code(t[to - 1]) <= 32) --to;
         return t.sliced(from, to - from);
     }
+    static bool special(unsigned char b) { return b == '&' || b == '<' || b == '>' || b == '"'; }
     static char32_t nextCodePoint(QByteArrayView b, qsizetype& i) {
         const auto lead = static_cast<unsigned char>(b[i++]);
         if (lead < 0x80) return lead;
@@ -107,30 +121,50 @@ private:
         for (int k = 0; k < extra && i < b.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(b[i++]) & 0x3F);
         return c;
     }
-    void put(char32_t c) {
+    static char* copy(char* d, std::string_view s) {
+        std::memcpy(d, s.data(), s.size());
+        return d + s.size();
+    }
+    static char* put(char* d, char32_t c) {
         switch (c) {
-        case '&': buffer_ += "&amp;"; break;
-        case '<': buffer_ += "&lt;"; break;
-        case '>': buffer_ += "&gt;"; break;
-        case '"': buffer_ += "&quot;"; break;
-        default: buffer_ += c < 0x80 ? char(c) : win1252Byte(c);
+        case '&': return copy(d, "&amp;");
+        case '<': return copy(d, "&lt;");
+        case '>': return copy(d, "&gt;");
+        case '"': return copy(d, "&quot;");
+        default: *d = c < 0x80 ? char(c) : win1252Byte(c); return d + 1;
         }
     }
-    void spill() {
-        if (buffer_.size() >= chunk) flush();
+    // Where the next bytes go, with room for at least that many: the chunk is written first when
+    // they would not fit, and grown for a piece larger than any chunk.
+    char* room(size_t bytes) {
+        if (capacity_ - used_ < bytes) {
+            flush();
+            if (capacity_ < bytes) {
+                buffer_.reset(new char[bytes]);
+                capacity_ = bytes;
+            }
+        }
+        return buffer_.get() + used_;
     }
     void flush() {
-        if (ok_ && !buffer_.empty()) ok_ = device_.write(buffer_.data(), qint64(buffer_.size())) == qint64(buffer_.size());
-        buffer_.clear();
+        if (ok_ && used_ > 0) ok_ = file_.write(buffer_.get(), qint64(used_));
+        used_ = 0;
     }
-    QIODevice& device_;
-    std::string buffer_;
+    ReplacingFile& file_;
+    std::unique_ptr<char[]> buffer_;
+    size_t capacity_ = chunk;
+    size_t used_ = 0;
     bool ok_ = true;
 };
 
 // Every cell is marked as text also for the spreadsheet programs that ignore x:str, so a code like
 // "007" or a text like "=1+1" arrives as stored.
-constexpr std::string_view cellStart = R"(<td sdnum="1040;0;@" style="text-align: left;)";
+#define CELL_START R"(<td sdnum="1040;0;@" style="text-align: left;)"
+constexpr std::string_view cellStart = CELL_START;
+// Between two cells of a row, the end of one and the start of the next in one piece.
+constexpr std::string_view cellOpen = CELL_START "\">";
+constexpr std::string_view cellNext = "</td>" CELL_START "\">";
+#undef CELL_START
 
 void writeDocument(SheetOutput& out, const StringGrid& grid, const QString& sheetName,
                    const std::vector<ExportColumn>& columns) {
@@ -158,14 +192,18 @@ void writeDocument(SheetOutput& out, const StringGrid& grid, const QString& shee
     const int n = int(columns.size());
     for (int r = 0; r < rows; ++r) {
         const GridRow& row = model.row(r);
-        out.literal("<tr>");
-        for (int c = 1; c <= n; ++c) {
-            out.literal(cellStart);
-            out.literal("\">");
-            out.text(row.cellUtf8(c));
-            out.literal("</td>");
+        if (n == 0) {
+            out.literal("<tr></tr>");
+            continue;
         }
-        out.literal("</tr>");
+        out.literal("<tr>");
+        out.literal(cellOpen);
+        out.text(row.cellUtf8(1));
+        for (int c = 2; c <= n; ++c) {
+            out.literal(cellNext);
+            out.text(row.cellUtf8(c));
+        }
+        out.literal("</td></tr>");
     }
     out.literal("</table></body></html>");
 }
@@ -173,15 +211,11 @@ void writeDocument(SheetOutput& out, const StringGrid& grid, const QString& shee
 // The file is written aside and put in place only when whole.
 bool writeSheet(const QString& path, const StringGrid& grid, const QString& sheetName,
                 const std::vector<ExportColumn>& columns) {
-    QSaveFile file(path);
-    if (!openWhole(file)) return false;
+    ReplacingFile file(path);
+    if (!file.open()) return false;
     SheetOutput out(file);
     writeDocument(out, grid, sheetName, columns);
-    if (!out.finish()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return out.finish() && file.commit();
 }
 }  // namespace
 

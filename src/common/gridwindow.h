@@ -173,9 +173,8 @@ protected:
         try {
             RecordFile<Rec> f(path);
             count = f.count();
-            Rec r;
             for (qint64 i = 0; i < count; ++i) {
-                f.read(i, r);
+                const Rec& r = f.view(i);
                 if (!keep || keep(r)) rows.push_back(rowOf(row, r, rows.size() + 1));
             }
             f.close();

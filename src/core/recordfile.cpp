@@ -9,7 +9,8 @@
 #include <unistd.h>
 
 namespace {
-constexpr qint64 readAheadBytes = 64 * 1024;
+constexpr qint64 firstReadAheadBytes = 64 * 1024;
+constexpr qint64 mostReadAheadBytes = 1024 * 1024;
 
 [[noreturn]] void fail(const char* what, const QString& path) {
     throw FileError(std::string(what) + " " + path.toStdString() + ": " + std::strerror(errno));
@@ -75,12 +76,22 @@ FileStamp RawRecordFile::stamp() const {
     return fileStamp(st);
 }
 
-void RawRecordFile::read(qint64 index, void* record) {
+void RawRecordFile::read(qint64 index, void* record) { std::memcpy(record, view(index), recordSize_); }
+
+const char* RawRecordFile::view(qint64 index) {
     if (fd_ < 0) throw FileError("file not open");
     if (index < 0) throw FileError("negative record index");
     if (index < bufferFirst_ || index >= bufferFirst_ + bufferCount_) {
-        const qint64 perChunk = std::max<qint64>(1, readAheadBytes / recordSize_);
-        if (!buffer_) buffer_.reset(new char[perChunk * recordSize_]);
+        // A read that goes on where the last one ended is a scan: it doubles the chunk.
+        const qint64 least = std::max<qint64>(1, firstReadAheadBytes / recordSize_);
+        const qint64 most = std::max<qint64>(1, mostReadAheadBytes / recordSize_);
+        const bool scanning = bufferCount_ > 0 && index == bufferFirst_ + bufferCount_;
+        const qint64 perChunk = scanning ? std::min(most, std::max(least, bufferCount_ * 2)) : least;
+        if (perChunk > bufferCapacity_) {
+            buffer_.reset();   // the old chunk goes first, so the two never add up
+            buffer_.reset(new char[perChunk * recordSize_]);
+            bufferCapacity_ = perChunk;
+        }
         qint64 got = 0, want = perChunk * recordSize_;
         const off_t offset = off_t(index) * recordSize_;
         while (got < want) {
@@ -97,7 +108,7 @@ void RawRecordFile::read(qint64 index, void* record) {
         bufferCount_ = got / recordSize_;
         if (bufferCount_ == 0) throw FileError("record past the end of " + path_.toStdString());
     }
-    std::memcpy(record, buffer_.get() + (index - bufferFirst_) * recordSize_, recordSize_);
+    return buffer_.get() + (index - bufferFirst_) * recordSize_;
 }
 
 void RawRecordFile::writeAt(qint64 index, const void* record) {

@@ -34,6 +34,9 @@ public:
     bool isOpen() const { return fd_ >= 0; }
     qint64 count() const;                // whole records only
     void read(qint64 index, void* record);
+    // The record at the index inside the read-ahead, without a copy: valid until the next call on
+    // this file. A scan in order reads ever larger chunks, up to a megabyte.
+    const char* view(qint64 index);
     void overwrite(qint64 index, const void* record);
     qint64 append(const void* record);   // returns the index written
     FileStamp stamp() const;             // of the open file, as it is under the lock
@@ -45,6 +48,7 @@ private:
     QString path_;
     // Read-ahead of whole records, dropped at every write.
     std::unique_ptr<char[]> buffer_;
+    qint64 bufferCapacity_ = 0;   // records
     qint64 bufferFirst_ = 0;
     qint64 bufferCount_ = 0;
 };
@@ -64,6 +68,11 @@ public:
         T r;
         raw_.read(index, &r);
         return r;
+    }
+    // For scans: the record in place, valid until the next call on this file.
+    const T& view(qint64 index) {
+        static_assert(alignof(T) == 1, "records are packed");
+        return *reinterpret_cast<const T*>(raw_.view(index));
     }
     void overwrite(qint64 index, const T& record) { raw_.overwrite(index, &record); }
     qint64 append(const T& record) { return raw_.append(&record); }

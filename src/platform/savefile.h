@@ -13,3 +13,27 @@ class QSaveFile;
 bool openWhole(QSaveFile& file);
 // Writes the bytes as the whole new content of the file; false when anything failed.
 bool writeWholeFile(const QString& path, const QByteArray& bytes);
+
+// A file written aside in its own folder and renamed over the old one when whole, without waiting
+// for the disk: for files the program can make again at any time (the spreadsheet exports), which
+// nobody may ever find half written but which are not worth a sync. Every write is checked; a
+// failed one, or a destructor before commit, removes the side file and leaves the old one as it was.
+class ReplacingFile {
+public:
+    explicit ReplacingFile(const QString& path);
+    ~ReplacingFile();
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    bool open();
+    bool write(const char* data, qint64 size);
+    // Puts the file in place, with the permissions of the file it replaces; false when anything
+    // failed since open.
+    bool commit();
+
+private:
+    QString path_;
+    int fd_ = -1;
+    QByteArray sidePath_;
+    bool ok_ = false;
+};

@@ -80,3 +80,23 @@ TEST_F(Export, ATargetThatCannotBeWrittenGivesTheFailureMessage) {
                              "di Excel non sia già aperto."));
     EXPECT_TRUE(shell::openedCommands().isEmpty());
 }
+
+TEST_F(Export, AWriteThatFallsShortKeepsTheOldFileAndLeavesNothingBeside) {
+    writeBytes("Prova.xls", "vecchio");
+    QFile::setPermissions(path("Prova.xls"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    Grid g;
+    {
+        FileSizeLimit limit(100);
+        EsportaExcel(g.grid, "Prova.xls", "Foglio", columns);
+    }
+    EXPECT_EQ(bytes("Prova.xls"), "vecchio");
+    ASSERT_EQ(ui::shownBoxes().size(), 2u);
+    EXPECT_TRUE(ui::shownBoxes()[1].text.startsWith(QStringLiteral("Attenzione: il sistema non permette")));
+
+    EsportaExcel(g.grid, "Prova.xls", "Foglio", columns);
+    EXPECT_TRUE(bytes("Prova.xls").endsWith("</table></body></html>"));
+    const QFile::Permissions ownerGroupOther(0x7077);
+    EXPECT_EQ(QFile::permissions(path("Prova.xls")) & ownerGroupOther, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup)
+        << "a replaced export keeps the mode of the file it replaces";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"Prova.xls"}));
+}

@@ -122,6 +122,26 @@ TEST_F(RecordFileTest, AppendWritesOverTheIncompleteTail) {
     EXPECT_EQ(bytes("Prova.pro").size(), qsizetype(2 * sizeof(TProvaRec)));
 }
 
+TEST_F(RecordFileTest, AScanSeesEveryRecordAcrossGrowingChunksAndEveryWrite) {
+    // Enough records for the read-ahead to grow to its largest chunk, with an incomplete tail.
+    const int n = 120000;
+    QByteArray all;
+    for (int i = 0; i < n; ++i) all += record(QByteArray::number(i), "", "No", "");
+    all += QByteArray(5, 'x');
+    writeBytes("Prova.pro", all);
+    RecordFile<TProvaRec> f(file());
+    ASSERT_EQ(f.count(), n);
+    int wrong = 0;
+    for (int i = 0; i < n; ++i) wrong += f.view(i).Nome.text() != QString::number(i);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(f.read(7).Nome.text(), "7");   // back to the start after the scan
+    TProvaRec r = f.read(n - 1);
+    r.Nome.setText("nuovo");
+    f.overwrite(n - 1, r);
+    EXPECT_EQ(f.view(n - 1).Nome.text(), "nuovo");
+    EXPECT_THROW(f.view(n), FileError);
+}
+
 TEST_F(RecordFileTest, FailuresThrow) {
     QDir(folder.path()).mkdir("Cartella.pro");   // a path that cannot be opened as a file
     EXPECT_THROW(RecordFile<TProvaRec>(path("Cartella.pro")), FileError);
