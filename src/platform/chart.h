@@ -2,35 +2,22 @@
 // The statistics chart: one series of coloured points drawn as shaded bars or as a shaded pie with
 // a rim, with a bold title and foot, the value of every point, and the legend at the bottom after
 // its own title. The chart also paints itself, whole and laid out anew, on a page.
-#include <QChartView>
-#include <QRgb>
-#include <QString>
-#include <vector>
+#include "platform/chartmodule/chartbackend.h"
+
+#include <QWidget>
+#include <memory>
 
 class QPagedPaintDevice;
 class QPainter;
 
 namespace chart {
 
-struct Point {
-    double value = 0;
-    QString label;
-    QRgb colour = 0xFF000000;
-};
-
-enum class Kind { Bars, Pie };
-
-// What the chart shows, apart from where.
-struct Content {
-    QString title, foot, legendTitle;
-    std::vector<Point> points;
-    Kind kind = Kind::Bars;
-};
-
-class Chart : public QChartView {
+// The chart is drawn by the chart module; without the module it stays blank and prints nothing.
+class Chart : public QWidget {
     Q_OBJECT
 public:
     explicit Chart(QWidget* parent = nullptr);
+    ~Chart() override;
 
     void setTitle(const QString& text);
     void setFoot(const QString& text);
@@ -53,9 +40,13 @@ public:
     // False when nothing could be painted on the device.
     bool print(QPagedPaintDevice& device, int copies) const;
 
+    // The module's view that shows the chart; null without the module.
+    QWidget* view() const;
+
 private:
     void redraw();
     Content content_;
+    std::unique_ptr<Drawing> drawing_;
 };
 
 }  // namespace chart

@@ -2,10 +2,9 @@
 
 #include "platform/audio/audiobackend.h"
 #include "platform/dialogs.h"
+#include "platform/modules.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <QLibrary>
 
 namespace sound {
 namespace {
@@ -32,10 +31,8 @@ SoundPlayer::~SoundPlayer() = default;
 namespace {
 // The audio module beside the program, loaded once and kept; null when it cannot be loaded.
 CreateAudioBackend audioModule() {
-    static const CreateAudioBackend create = [] {
-        QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/quorvale_audio"));
-        return reinterpret_cast<CreateAudioBackend>(module.resolve(QUORVALE_AUDIO_ENTRY));
-    }();
+    static const auto create =
+        reinterpret_cast<CreateAudioBackend>(moduleEntry(QStringLiteral("quorvale_audio"), QUORVALE_AUDIO_ENTRY));
     return create;
 }
 }  // namespace

@@ -2,11 +2,9 @@
 #include "core/records.h"
 #include "testsupport.h"
 
-#include <QBarSet>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStackedBarSeries>
 #include <QTest>
 
 namespace {

@@ -2,6 +2,7 @@
 #include "testsupport.h"
 
 #include <QBarSet>
+#include <QChartView>
 #include <QImage>
 #include <QLegendMarker>
 #include <QPainter>
@@ -28,10 +29,16 @@ chart::Chart& filled(chart::Chart& c) {
     return c;
 }
 
+// What the chart module shows.
+QChart* drawn(const chart::Chart& c) {
+    auto* view = qobject_cast<QChartView*>(c.view());
+    return view ? view->chart() : nullptr;
+}
+
 QStringList legendTexts(chart::Chart& c) {
     QCoreApplication::processEvents();   // the legend lays out its entries
     QStringList l;
-    for (QLegendMarker* m : c.chart()->legend()->markers())
+    for (QLegendMarker* m : drawn(c)->legend()->markers())
         if (m->isVisible()) l << m->label();
     return l;
 }
@@ -41,10 +48,11 @@ int pageCount(const QByteArray& pdf) { return int(pdf.count("/Type /Page\n")); }
 
 TEST(Chart, BarsAndPieShowTheSamePointsUnderTheLegendTitle) {
     chart::Chart c;
+    ASSERT_NE(drawn(c), nullptr) << "the chart module beside the test program";
     filled(c);
     const QStringList legend = {QStringLiteral("Incassi:"), QStringLiteral("Gennaio"), QStringLiteral("Febbraio"),
                                 QStringLiteral("Marzo")};
-    auto* bars = qobject_cast<QStackedBarSeries*>(c.chart()->series().value(0));
+    auto* bars = qobject_cast<QStackedBarSeries*>(drawn(c)->series().value(0));
     ASSERT_NE(bars, nullptr);
     // One stack per point, in its own category and its own colour.
     ASSERT_EQ(bars->count(), 4);
@@ -55,7 +63,7 @@ TEST(Chart, BarsAndPieShowTheSamePointsUnderTheLegendTitle) {
     c.setKind(chart::Kind::Pie);
     EXPECT_EQ(c.kind(), chart::Kind::Pie);
     QPieSeries* pie = nullptr;
-    for (QAbstractSeries* s : c.chart()->series())
+    for (QAbstractSeries* s : drawn(c)->series())
         if (auto* p = qobject_cast<QPieSeries*>(s)) pie = p;   // the last one is on top
     ASSERT_NE(pie, nullptr);
     ASSERT_EQ(pie->count(), 4);
