@@ -1,7 +1,8 @@
 // The members export of a 100,000-member archive, side by side in one run with what it cannot
 // beat: a plain read of the archive plus a plain write of as many bytes as "Iscritti.xls" holds.
 // FillAndExport is the window's grid filled from the archive and the "Esporta" command, with the
-// script answering the two questions (export: yes; open the file: no).
+// script answering the two questions (export: yes; open the file: no). SideBySide runs the two in
+// turn and gives the ratio of their medians, the figure to read on a busy machine.
 #include "benchmain.h"
 #include "core/folder.h"
 #include "core/recordfile.h"
@@ -10,10 +11,14 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -49,6 +54,10 @@ const QString& archive() {
             f.append(r);
         }
         f.close();
+        // The archive at rest, as an operator's is: none of it still waiting to be written out.
+        const int fd = ::open(QFile::encodeName(IscrittiFile()).constData(), O_RDONLY);
+        ::fsync(fd);
+        ::close(fd);
         return IscrittiFile();
     }();
     return path;
@@ -76,31 +85,71 @@ void FillAndExport(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * members);
 }
 
-// What no export can beat: the archive read whole and the spreadsheet's bytes written whole.
-void PlainReadAndWrite(benchmark::State& state) {
-    const QByteArray source = archive().toLocal8Bit();
-    const QByteArray target = QFile::encodeName(folder().filePath(QStringLiteral("plain.xls")));
-    answerExportQuestions();
-    {
+// What no export can beat: the archive read whole and as many bytes as the spreadsheet holds
+// written whole.
+class PlainCopy {
+public:
+    PlainCopy()
+        : source_(archive().toLocal8Bit()), target_(QFile::encodeName(folder().filePath(QStringLiteral("plain.xls")))),
+          buffer_(1 << 20, 'x') {
+        answerExportQuestions();
         TfrmExpAnagrafica window;
         window.CaricaGriglia();
         window.cmdEsporta->click();
+        toWrite_ = exportedBytes();
     }
-    const qint64 toWrite = exportedBytes();
-    std::vector<char> buffer(1 << 20, 'x');
-    for (auto _ : state) {
-        FILE* in = std::fopen(source.constData(), "rb");
+    void run() {
+        FILE* in = std::fopen(source_.constData(), "rb");
         long sum = 0;
         size_t n;
-        while ((n = std::fread(buffer.data(), 1, buffer.size(), in)) > 0) sum += buffer[n - 1];
+        while ((n = std::fread(buffer_.data(), 1, buffer_.size(), in)) > 0) sum += buffer_[n - 1];
         std::fclose(in);
-        FILE* out = std::fopen(target.constData(), "wb");
-        for (qint64 left = toWrite; left > 0; left -= qint64(buffer.size()))
-            std::fwrite(buffer.data(), 1, size_t(std::min<qint64>(left, qint64(buffer.size()))), out);
+        FILE* out = std::fopen(target_.constData(), "wb");
+        for (qint64 left = toWrite_; left > 0; left -= qint64(buffer_.size()))
+            std::fwrite(buffer_.data(), 1, size_t(std::min<qint64>(left, qint64(buffer_.size()))), out);
         std::fclose(out);
         benchmark::DoNotOptimize(sum);
     }
+
+private:
+    QByteArray source_, target_;
+    std::vector<char> buffer_;
+    qint64 toWrite_ = 0;
+};
+
+void PlainReadAndWrite(benchmark::State& state) {
+    PlainCopy plain;
+    for (auto _ : state) plain.run();
     state.SetItemsProcessed(state.iterations() * members);
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The two in turn within each iteration, so a change in the machine's load falls on both alike; the
+// counters are the median of each, in milliseconds, and their ratio.
+void SideBySide(benchmark::State& state) {
+    PlainCopy plain;
+    answerExportQuestions();
+    TfrmExpAnagrafica window;
+    window.show();
+    std::vector<double> exportMs, plainMs;
+    QElapsedTimer t;
+    for (auto _ : state) {
+        t.start();
+        window.CaricaGriglia();
+        window.cmdEsporta->click();
+        exportMs.push_back(double(t.nsecsElapsed()) / 1e6);
+        t.start();
+        plain.run();
+        plainMs.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    state.counters["export_ms"] = median(exportMs);
+    state.counters["plain_ms"] = median(plainMs);
+    state.counters["ratio"] = median(exportMs) / median(plainMs);
 }
 }  // namespace
 
@@ -108,5 +157,6 @@ BENCHMARK(FillAndExport)->Unit(benchmark::kMillisecond)->MinTime(3);
 // One fill and one export, as an operator does: the run to watch with /usr/bin/time -v.
 BENCHMARK(FillAndExport)->Name("FillAndExportOnce")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PlainReadAndWrite)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(SideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6);
 
 int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

@@ -3,7 +3,8 @@
 //
 // ProgramFirstPaint and OneWindowProgramFirstPaint time whole processes, from their start to the
 // end of their window's first paint (each ends itself there): this program started as the program
-// starts (its own child mode below), and bench_onewindow, linked to Qt Widgets only.
+// starts (its own child mode below), and bench_onewindow, linked to Qt Widgets only. SideBySide
+// starts the two in turn and gives the ratio of their medians, the figure to read on a busy machine.
 // LoginFirstPaint and OneWindowFirstPaint time the same inside this running process, without what
 // every Qt program pays once (loading, the application object, the platform plugin, the fonts);
 // each iteration ends when the window's first paint has been delivered and the windows are put
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -113,41 +115,97 @@ int loginChild(int argc, char** argv, const char* programFolder) {
     return app.exec();
 }
 
-// Runs a program to its end once per iteration, its output thrown away.
-void runToEnd(benchmark::State& state, const QByteArray& program, const std::vector<QByteArray>& arguments) {
-    std::vector<char*> argv{const_cast<char*>(program.constData())};
-    for (const QByteArray& a : arguments) argv.push_back(const_cast<char*>(a.constData()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    for (auto _ : state) {
+// A program started with its output thrown away.
+class Launch {
+public:
+    Launch(const QByteArray& program, const std::vector<QByteArray>& arguments) : program_(program), arguments_(arguments) {
+        argv_.push_back(const_cast<char*>(program_.constData()));
+        for (const QByteArray& a : arguments_) argv_.push_back(const_cast<char*>(a.constData()));
+        argv_.push_back(nullptr);
+        posix_spawn_file_actions_init(&quiet_);
+        posix_spawn_file_actions_addopen(&quiet_, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&quiet_, 2, "/dev/null", O_WRONLY, 0);
+    }
+    ~Launch() { posix_spawn_file_actions_destroy(&quiet_); }
+    Launch(const Launch&) = delete;
+    Launch& operator=(const Launch&) = delete;
+
+    // Runs it to its end; false unless it ended by itself with success.
+    bool run() {
         pid_t pid = 0;
         int status = 0;
-        if (posix_spawn(&pid, program.constData(), &quiet, nullptr, argv.data(), environ) != 0 ||
-            waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return posix_spawn(&pid, program_.constData(), &quiet_, nullptr, argv_.data(), environ) == 0 &&
+               waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    QByteArray program_;
+    std::vector<QByteArray> arguments_;
+    std::vector<char*> argv_;
+    posix_spawn_file_actions_t quiet_;
+};
+
+// Runs a program to its end once per iteration.
+void runToEnd(benchmark::State& state, Launch& launch) {
+    for (auto _ : state)
+        if (!launch.run()) {
             state.SkipWithError("the program did not start and end");
             break;
         }
-    }
-    posix_spawn_file_actions_destroy(&quiet);
 }
 
 QByteArray besideThisProgram(const char* name) {
     return QFile::encodeName(QCoreApplication::applicationDirPath() + u'/' + QString::fromLatin1(name));
 }
 
-void ProgramFirstPaint(benchmark::State& state) {
+QTemporaryDir& childFolder() {
     static QTemporaryDir dir;
-    runToEnd(state, besideThisProgram("bench_startup"), {childMode, QFile::encodeName(dir.path())});
+    return dir;
 }
 
-void OneWindowProgramFirstPaint(benchmark::State& state) { runToEnd(state, besideThisProgram("bench_onewindow"), {}); }
+void ProgramFirstPaint(benchmark::State& state) {
+    Launch program(besideThisProgram("bench_startup"), {childMode, QFile::encodeName(childFolder().path())});
+    runToEnd(state, program);
+}
+
+void OneWindowProgramFirstPaint(benchmark::State& state) {
+    Launch oneWindow(besideThisProgram("bench_onewindow"), {});
+    runToEnd(state, oneWindow);
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Both programs started in turn within each iteration, so a change in the machine's load falls on
+// both alike; the counters are the median start-up of each, in milliseconds, and their ratio.
+void SideBySide(benchmark::State& state) {
+    Launch program(besideThisProgram("bench_startup"), {childMode, QFile::encodeName(childFolder().path())});
+    Launch oneWindow(besideThisProgram("bench_onewindow"), {});
+    std::vector<double> programMs, oneWindowMs;
+    const auto timed = [](Launch& launch, std::vector<double>& into) {
+        QElapsedTimer t;
+        t.start();
+        const bool ok = launch.run();
+        into.push_back(double(t.nsecsElapsed()) / 1e6);
+        return ok;
+    };
+    for (auto _ : state)
+        if (!timed(program, programMs) || !timed(oneWindow, oneWindowMs)) {
+            state.SkipWithError("a program did not start and end");
+            return;
+        }
+    state.counters["program_ms"] = median(programMs);
+    state.counters["onewindow_ms"] = median(oneWindowMs);
+    state.counters["ratio"] = median(programMs) / median(oneWindowMs);
+}
 }  // namespace
 
 BENCHMARK(OneWindowProgramFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(ProgramFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(SideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6);
 BENCHMARK(OneWindowFirstPaint)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(LoginFirstPaint)->Unit(benchmark::kMillisecond)->MinTime(2);
 

@@ -106,8 +106,9 @@ private:
     std::vector<ExportColumn> exportColumns_;
 };
 
-// The cell a column shows for a record: any text made from the record or, made by cellOf, the
-// trimmed text of one field, copied from the record's bytes into the row with no string between.
+// The cell a column shows for a record: any text made from the record or, made by cellOf and
+// cellJoining, the trimmed text of fields, copied from the record's bytes into the row with no
+// string between.
 template <class Rec>
 class GridCell {
 public:
@@ -116,22 +117,27 @@ public:
 
     QString operator()(const Rec& r) const { return text_(r); }
     void addTo(GridRow::Builder& row, const Rec& r) const {
-        if (field_)
-            row.addWin1252Trimmed(field_(r));
+        if (fields_)
+            fields_(row, r);
         else
             row.add(text_(r));
     }
 
-    template <class Field>
-    static GridCell ofField(Field Rec::*member) {
-        GridCell c([member](const Rec& r) { return Trim((r.*member).text()); });
-        c.field_ = [member](const Rec& r) { return (r.*member).bytes(); };
+    template <class... Fields>
+    static GridCell ofFields(Fields Rec::*... members) {
+        GridCell c([members...](const Rec& r) {
+            return QStringList{Trim((r.*members).text())...}.join(u' ');
+        });
+        if constexpr (sizeof...(members) == 1)
+            c.fields_ = [members...](GridRow::Builder& row, const Rec& r) { row.addWin1252Trimmed((r.*members).bytes()...); };
+        else
+            c.fields_ = [members...](GridRow::Builder& row, const Rec& r) { row.addWin1252Joined({(r.*members).bytes()...}); };
         return c;
     }
 
 private:
     std::function<QString(const Rec&)> text_;
-    std::function<QByteArrayView(const Rec&)> field_;   // the field's Windows-1252 bytes, for cellOf
+    std::function<void(GridRow::Builder&, const Rec&)> fields_;   // from the fields' Windows-1252 bytes
 };
 
 // A column of a record's grid: as GridColumnSpec, with the cell it shows for a record.
@@ -149,11 +155,16 @@ struct GridColumn {
 // The trimmed text of a record field, the cell of most columns.
 template <class Rec, int N>
 GridCell<Rec> cellOf(ShortStr<N> Rec::*field) {
-    return GridCell<Rec>::ofField(field);
+    return GridCell<Rec>::ofFields(field);
 }
 template <class Rec, int W>
 GridCell<Rec> cellOf(ZStr<W> Rec::*field) {
-    return GridCell<Rec>::ofField(field);
+    return GridCell<Rec>::ofFields(field);
+}
+// The trimmed texts of several fields joined by a blank, as one cell ("47121 Forlì FC").
+template <class Rec, class... Fields>
+GridCell<Rec> cellJoining(Fields Rec::*... fields) {
+    return GridCell<Rec>::ofFields(fields...);
 }
 
 template <class Rec>
@@ -198,7 +209,7 @@ private:
     }
     // Cell by cell into one compact row, with no list of strings in between.
     GridRow rowOf(GridRow::Builder& row, const Rec& r, size_t number) const {
-        row.add(QString::number(number));
+        row.addNumber(qint64(number));
         for (const GridColumn<Rec>& c : columns_) c.cell.addTo(row, r);
         return row.take();
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 
 namespace {
@@ -104,10 +105,10 @@ GridRow GridRow::with(int col, QStringView text) const {
 
 void GridRow::Builder::add(QStringView text) {
     appendUtf8(text_, text);
-    ends_.push_back(quint32(text_.size()));
+    endCell();
 }
 
-void GridRow::Builder::addWin1252Trimmed(QByteArrayView bytes) {
+void GridRow::Builder::appendWin1252Trimmed(QByteArrayView bytes) {
     qsizetype from = 0, to = bytes.size();
     while (from < to && static_cast<unsigned char>(bytes[from]) <= 32) ++from;
     while (to > from && static_cast<unsigned char>(bytes[to - 1]) <= 32) --to;
@@ -121,7 +122,28 @@ void GridRow::Builder::addWin1252Trimmed(QByteArrayView bytes) {
         d += u.size;
     }
     text_.resize(d - text_.constData());
-    ends_.push_back(quint32(text_.size()));
+}
+
+void GridRow::Builder::addWin1252Trimmed(QByteArrayView bytes) {
+    appendWin1252Trimmed(bytes);
+    endCell();
+}
+
+void GridRow::Builder::addWin1252Joined(std::initializer_list<QByteArrayView> parts) {
+    bool first = true;
+    for (QByteArrayView part : parts) {
+        if (!first) text_.append(' ');
+        first = false;
+        appendWin1252Trimmed(part);
+    }
+    endCell();
+}
+
+void GridRow::Builder::addNumber(qint64 n) {
+    char digits[24];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, n);
+    text_.append(digits, end - digits);
+    endCell();
 }
 
 // The first block holds exactly the first row, so a row built on its own costs no more than its

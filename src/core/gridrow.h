@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -31,9 +32,14 @@ public:
         // A Windows-1252 text without the blanks and control characters at its ends, as Trim
         // leaves the decoded text.
         void addWin1252Trimmed(QByteArrayView bytes);
+        // Several such texts, each trimmed so, joined by one blank into one cell.
+        void addWin1252Joined(std::initializer_list<QByteArrayView> parts);
+        void addNumber(qint64 n);
         GridRow take();
 
     private:
+        void appendWin1252Trimmed(QByteArrayView bytes);
+        void endCell() { ends_.push_back(quint32(text_.size())); }
         char* reserve(size_t bytes);
 
         std::vector<quint32> ends_;

@@ -1,6 +1,5 @@
 #include "members/frmexpanagrafica.h"
 
-#include "members/memberpick.h"
 #include "shell/frmguida.h"
 #include "shell/look.h"
 
@@ -16,10 +15,10 @@ std::vector<GridColumn<R>> columns() {
         {"colDataScade", "Data di scadenza", 200, cellOf(&R::DataScade), true, "Data di scadenza", 200},
         {"colDataNasc", "Data di nascita", 150, cellOf(&R::DataNasc), false, "Data di nascita", 200},
         {"colComuneNasc", "Comune di nascita", 250,
-         [](const R& r) { return campo(r.ComuneNasc) + u' ' + campo(r.ProvNasc); }, false, "Comune di nascita", 250},
+         cellJoining(&R::ComuneNasc, &R::ProvNasc), false, "Comune di nascita", 250},
         {"colSesso", "Sesso", 60, cellOf(&R::Sesso), false, "Sesso", 100},
         {"colComuneRes", "Comune di residenza", 250,
-         [](const R& r) { return campo(r.CapRes) + u' ' + campo(r.ComuneRes) + u' ' + campo(r.ProvRes); }, false,
+         cellJoining(&R::CapRes, &R::ComuneRes, &R::ProvRes), false,
          "Comune di residenza", 250},
         {"colIndirizzoRes", "Via e numero civico", 250, cellOf(&R::IndirizzoRes), true, "Via e numero civico", 300},
         {"colDocumento", "Estremi documento di riconoscimento", 250, cellOf(&R::Documento), false,

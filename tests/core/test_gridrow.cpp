@@ -41,6 +41,15 @@ TEST(GridRowTest, AFieldsBytesBecomeItsTrimmedText) {
     }
     b.add(u"dopo");
     expected << "dopo";
+    // Joined fields read as their trimmed texts joined by a blank, empty ones included.
+    b.addWin1252Joined({" 47121 ", "", "Forl\xEC\t", " FC"});
+    expected << QString::fromUtf8("47121  Forlì FC");
+    b.addWin1252Joined({"   "});
+    expected << "";
+    for (qint64 n : {qint64(0), qint64(7), qint64(-12), qint64(9876543210)}) {
+        b.addNumber(n);
+        expected << QString::number(n);
+    }
     EXPECT_EQ(b.take().cells(), expected);
     EXPECT_EQ(expected[3], QString::fromUtf8("€ à Ÿÿ"));
 }
