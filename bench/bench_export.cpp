@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -121,12 +120,6 @@ void PlainReadAndWrite(benchmark::State& state) {
     PlainCopy plain;
     for (auto _ : state) plain.run();
     state.SetItemsProcessed(state.iterations() * members);
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // The two in turn within each iteration, so a change in the machine's load falls on both alike; the

@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -171,12 +170,6 @@ void ProgramFirstPaint(benchmark::State& state) {
 void OneWindowProgramFirstPaint(benchmark::State& state) {
     Launch oneWindow(besideThisProgram("bench_onewindow"), {});
     runToEnd(state, oneWindow);
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // Both programs started in turn within each iteration, so a change in the machine's load falls on

@@ -3,8 +3,10 @@
 // for, then the benchmarks named on the command line.
 #include <QApplication>
 #include <QByteArray>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <vector>
 
 inline int runBenchmarks(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -27,4 +29,12 @@ void plainRead(benchmark::State& state, const QByteArray& path, Field Rec::*fiel
         std::fclose(f);
         benchmark::DoNotOptimize(sum);
     }
+}
+
+// The middle of the times measured: for ratios of two things run in turn on a busy machine.
+inline double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
