@@ -88,7 +88,10 @@ const char* RawRecordFile::view(qint64 index) {
         const bool scanning = bufferCount_ > 0 && index == bufferFirst_ + bufferCount_;
         const qint64 perChunk = scanning ? std::min(most, std::max(least, bufferCount_ * 2)) : least;
         if (perChunk > bufferCapacity_) {
-            buffer_.reset();   // the old chunk goes first, so the two never add up
+            // The old chunk goes first, so the two never add up, and is forgotten before the new
+            // one is asked for, should there be no memory for it.
+            bufferCount_ = bufferCapacity_ = 0;
+            buffer_.reset();
             buffer_.reset(new char[perChunk * recordSize_]);
             bufferCapacity_ = perChunk;
         }
