@@ -47,6 +47,16 @@ const QString& EmptyArchiveNotice() {
     return t;
 }
 
+const QString& SavedNewNotice() {
+    static const QString t = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+    return t;
+}
+
+const QString& SavedChangedNotice() {
+    static const QString t = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+    return t;
+}
+
 const QString& DuplicateNotice() {
     static const QString t = QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.") +
                              ACapo() + QStringLiteral("Al termine premere Salva per inserire la scheda in archivio.");

@@ -80,13 +80,16 @@ const QString& ArchiveAccessError();
 const QString& EmptyArchiveNotice();
 // The notice that a duplicated record may now be changed and saved as a new one.
 const QString& DuplicateNotice();
+// The notices after a record is saved, new or changed, that most archives give.
+const QString& SavedNewNotice();
+const QString& SavedChangedNotice();
 
 // The commands of the engine that open the file.
 enum class ArchiveCommand { First, Previous, Next, Last, Save };
 
 struct ArchiveTexts {
-    QString savedNew;       // information notice after appending
-    QString savedChanged;   // information notice after overwriting
+    QString savedNew = SavedNewNotice();           // information notice after appending
+    QString savedChanged = SavedChangedNotice();   // information notice after overwriting
     QString accessError = ArchiveAccessError();
     ui::Box accessErrorKind = ui::Box::Error;
     QString emptyArchive = EmptyArchiveNotice();

@@ -95,12 +95,7 @@ void TfrmCorsi::dichiaraArchivio() {
             bindTrimmed(&R::Desc02, lblDesc02),
             bindTrimmed(&R::Desc03, lblDesc03),
         },
-        ArchiveTexts{u"La scheda corrente è stata inserita in archivio."_s,
-                     u"Le modifiche apportate alla scheda corrente sono state salvate in archivio."_s,
-                     ArchiveAccessError(),
-                     ui::Box::Error,
-                     EmptyArchiveNotice(),
-                     {{ArchiveCommand::Save, ui::Box::Plain}}});
+        ArchiveTexts{.accessErrorKinds = {{ArchiveCommand::Save, ui::Box::Plain}}});
     archive->firstField = txtCorso;
     archive->unlimitedWhileTyped = {txtOrario, txtRequisiti, txtFrequentatori, txtEsercizi, txtAttrezzi};
     archive->setDefaults = [this] {

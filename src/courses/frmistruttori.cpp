@@ -65,8 +65,7 @@ void TfrmIstruttori::dichiaraArchivio() {
             bind(&R::File03, lblFile03),             bind(&R::Desc01, lblDesc01),
             bind(&R::Desc02, lblDesc02),             bind(&R::Desc03, lblDesc03),
         },
-        ArchiveTexts{u"La scheda corrente è stata inserita in archivio."_s,
-                     u"Le modifiche apportate alla scheda corrente sono state salvate in archivio."_s});
+        ArchiveTexts{});
     archive->firstField = txtCognome;
     archive->setDefaults = [this] {
         const QString oggi = FormatoData(today());

@@ -87,8 +87,7 @@ void TfrmScadenzario::dichiaraArchivio() {
             bind(&R::Note, txtNote),               bindFlag(&R::DaConfermare, chkDaConfermare),
             bindFlag(&R::Effettuata, chkEffettuata),
         },
-        ArchiveTexts{u"La scheda corrente è stata salvata in archivio."_s,
-                     u"Le modifiche apportate alla scheda corrente sono state salvate in archivio."_s});
+        ArchiveTexts{.savedNew = u"La scheda corrente è stata salvata in archivio."_s});
     // The year, date and time labels keep what the last record shown or saved gave them.
     archive->keptOnClear = {lblAnno, lblData, lblOra};
     archive->firstField = txtGiorno;

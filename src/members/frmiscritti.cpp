@@ -172,8 +172,7 @@ void TfrmIscritti::dichiaraArchivio() {
             bind(&TIscrittoRec::Desc02, lblDesc02),
             bind(&TIscrittoRec::Desc03, lblDesc03),
         },
-        ArchiveTexts{u"La scheda corrente è stata inserita in archivio."_s,
-                     u"Le modifiche apportate alla scheda corrente sono state salvate in archivio."_s});
+        ArchiveTexts{});
     archive->firstField = txtTesserato;
     archive->setDefaults = [this] {
         txtDataRil->setText(FormatoData(today()));

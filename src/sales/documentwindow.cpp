@@ -84,9 +84,8 @@ void DocumentWindow::dichiaraArchivio() {
                                bind(&R::Tassa, txtTassa), bind(&R::Totale, txtTotale),
                                bindFlag(&R::Saldata, chkSaldata)});
 
-    ArchiveTexts testi{u"La scheda corrente è stata inserita in archivio."_s,
-                       u"Le modifiche apportate alla scheda corrente sono state salvate in archivio."_s};
-    testi.accessErrorKinds = {{ArchiveCommand::First, ui::Box::Warning}, {ArchiveCommand::Save, ui::Box::Warning}};
+    ArchiveTexts testi{.accessErrorKinds = {{ArchiveCommand::First, ui::Box::Warning},
+                                            {ArchiveCommand::Save, ui::Box::Warning}}};
     archive = std::make_unique<RecordArchive<TDocumentoRec>>(
         lblPosizione, [this] { return Trim(lblFile->text()); }, std::move(campi), std::move(testi));
     archive->firstField = txtCliente;

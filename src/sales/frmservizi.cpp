@@ -55,10 +55,7 @@ void TfrmServizi::dichiaraArchivio() {
             bind(&R::Desc01, lblDesc01),           bind(&R::Desc02, lblDesc02),
             bind(&R::Desc03, lblDesc03),
         },
-        ArchiveTexts{u"La scheda corrente è stata inserita in archivio."_s,
-                     u"Le modifiche apportate alla scheda corrente sono state salvate in archivio."_s,
-                     ArchiveAccessError(), ui::Box::Error, EmptyArchiveNotice(),
-                     {{ArchiveCommand::Save, ui::Box::Warning}}});
+        ArchiveTexts{.accessErrorKinds = {{ArchiveCommand::Save, ui::Box::Warning}}});
     archive->firstField = txtDescrizione;
     archive->setDefaults = [this] {
         for (QLineEdit* importo : {txtPrezzo, txtCosto, txtValore}) importo->setText(u"0,00"_s);

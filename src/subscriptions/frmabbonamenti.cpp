@@ -98,8 +98,7 @@ void TfrmAbbonamenti::dichiaraArchivio() {
             bind(&TAbbonamentoRec::Email, txtEmail),
             bind(&TAbbonamentoRec::Incaricato, txtIncaricato),
         },
-        ArchiveTexts{u"La scheda corrente è stata salvata in archivio."_s,
-                     u"Le modifiche apportate alla scheda corrente sono state salvate in archivio."_s});
+        ArchiveTexts{.savedNew = u"La scheda corrente è stata salvata in archivio."_s});
     archive->firstField = txtGiornoRit;
     archive->setDefaults = [this] { txtImporto->setText(u"0,00"_s); };
 }

@@ -177,7 +177,6 @@ QWidget* TfrmIngressi::creaScheda() {
 void TfrmIngressi::dichiaraArchivio() {
     ArchiveTexts texts;
     texts.savedNew = u"La scheda corrente è stata salvata in archivio."_s;
-    texts.savedChanged = u"Le modifiche apportate alla scheda corrente sono state salvate in archivio."_s;
     archive = std::make_unique<RecordArchive<TIngressoRec>>(
         lblPosizione, [this] { return Trim(lblFile->text()); },
         std::vector<FieldBinding>{
