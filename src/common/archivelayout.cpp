@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 QWidget* accentLine(QWidget* parent) {
     auto* line = new QWidget(parent);
@@ -21,6 +23,32 @@ QWidget* accentLine(QWidget* parent) {
     line->setStyleSheet(QStringLiteral(
         "QWidget#accent { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #2f6fde, stop:1 #6d4de6); }"));
     return line;
+}
+
+void setArchiveCommandHints(QLabel* panInfo, std::initializer_list<QWidget*> commands) {
+    static const std::pair<QStringView, QString> common[] = {
+        {u"cmdNuovo", QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda.")},
+        {u"cmdSalva", QStringLiteral("Salva la scheda corrente in archivio.")},
+        {u"cmdDuplica",
+         QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.")},
+        {u"cmdTrova", QStringLiteral("Trova una scheda in archivio.")},
+        {u"cmdFile", QStringLiteral("Allega file alla scheda corrente.")},
+        {u"cmdAnteprima", QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente.")},
+        {u"cmdStampa", QStringLiteral("Stampa la scheda corrente.")},
+        {u"cmdPrimo", QStringLiteral("Visualizza la prima scheda in archivio.")},
+        {u"cmdIndietro", QStringLiteral("Visualizza la scheda precedente in archivio.")},
+        {u"cmdAvanti", QStringLiteral("Visualizza la scheda successiva in archivio.")},
+        {u"cmdUltimo", QStringLiteral("Visualizza l'ultima scheda in archivio.")},
+        {u"cmdEsporta", QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel.")},
+        {u"cmdEsci", QStringLiteral("Esci da questa schermata di lavoro.")},
+    };
+    for (QWidget* command : commands) {
+        const auto found = std::find_if(std::begin(common), std::end(common),
+                                        [command](const auto& c) { return c.first == command->objectName(); });
+        // A name missing here is a slip in the window's code, met whenever the window is built.
+        if (found == std::end(common)) qFatal("no common hint for %s", qPrintable(command->objectName()));
+        setHint(command, panInfo, found->second);
+    }
 }
 
 namespace archivelayout {

@@ -20,6 +20,10 @@ class QWidget;
 // The thin coloured line of the program under a title band or a command bar.
 QWidget* accentLine(QWidget* parent);
 
+// The status hints of the commands that archive windows share ("Salva la scheda corrente in
+// archivio." and the like), found by each command's name and set on the commands given.
+void setArchiveCommandHints(QLabel* panInfo, std::initializer_list<QWidget*> commands);
+
 namespace archivelayout {
 
 QLineEdit* edit(const char* name);

@@ -141,20 +141,12 @@ void FinestraSezioni::suggerimenti(const QString& attivi, const std::array<QStri
         {btnAttivita, sezioniHint[2]},
         {icoAttivita, sezioniHint[2]},
         {cmdNuovo, u"Predisponi la schermata per l'inserimento di una nuova scheda."_s},
-        {cmdSalva, u"Salva la scheda corrente in archivio."_s},
-        {cmdDuplica, u"Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."_s},
-        {cmdPrimo, u"Visualizza la prima scheda in archivio."_s},
-        {cmdIndietro, u"Visualizza la scheda precedente in archivio."_s},
-        {cmdAvanti, u"Visualizza la scheda successiva in archivio."_s},
-        {cmdUltimo, u"Visualizza l'ultima scheda in archivio."_s},
-        {cmdTrova, u"Trova una scheda in archivio."_s},
         {cmdAttivi, attivi},
-        {cmdEsporta, u"Esporta le schede in archivio in un file di Microsoft Excel."_s},
         {cmdRTF, u"Esporta la scheda corrente in formato RTF."_s},
-        {cmdFile, u"Allega file alla scheda corrente."_s},
-        {cmdEsci, u"Esci da questa schermata di lavoro."_s},
     };
     for (const auto& [w, hint] : hints) setHint(w, panInfo, hint);
+    setArchiveCommandHints(panInfo, {cmdSalva, cmdDuplica, cmdPrimo, cmdIndietro, cmdAvanti, cmdUltimo, cmdTrova,
+                                     cmdEsporta, cmdFile, cmdEsci});
 }
 
 void FinestraSezioni::evidenziaCampi() {

@@ -1,5 +1,6 @@
 #include "courses/frmistruttori.h"
 
+#include "common/archivelayout.h"
 #include "common/email.h"
 #include "core/routines.h"
 #include "platform/controls.h"
@@ -135,20 +136,8 @@ void TfrmIstruttori::collegaComandi() {
 
 void TfrmIstruttori::impostaSuggerimenti() {
     const std::pair<QWidget*, QString> hints[] = {
-        {cmdNuovo, u"Prepara la schermata per la registrazione di una nuova scheda."_s},
-        {cmdSalva, u"Salva la scheda corrente in archivio."_s},
-        {cmdTrova, u"Trova una scheda in archivio."_s},
-        {cmdFile, u"Allega file alla scheda corrente."_s},
-        {cmdAnteprima, u"Visualizza l'anteprima di stampa della scheda corrente."_s},
-        {cmdStampa, u"Stampa la scheda corrente."_s},
-        {cmdPrimo, u"Visualizza la prima scheda in archivio."_s},
-        {cmdIndietro, u"Visualizza la scheda precedente in archivio."_s},
-        {cmdAvanti, u"Visualizza la scheda successiva in archivio."_s},
-        {cmdUltimo, u"Visualizza l'ultima scheda in archivio."_s},
-        {cmdEsporta, u"Esporta le schede in archivio in un file di Microsoft Excel."_s},
         {cmdScaduti, u"Visualizza il riepilogo dei contratti in scadenza o scaduti."_s},
         {cmdGuida, u"Visualizza la guida in linea."_s},
-        {cmdEsci, u"Esci da questa schermata di lavoro."_s},
         {btnCodFisc, u"Controlla il codice fiscale."_s},
         {btnIva, u"Controlla il numero di partita IVA."_s},
         {btnEmail, u"Invia una e-mail all'indirizzo indicato."_s},
@@ -156,6 +145,8 @@ void TfrmIstruttori::impostaSuggerimenti() {
         {btnCarta, u"Controlla il numero di carta di credito."_s},
     };
     for (const auto& [w, hint] : hints) setHint(w, panInfo, hint);
+    setArchiveCommandHints(panInfo, {cmdNuovo, cmdSalva, cmdTrova, cmdFile, cmdAnteprima, cmdStampa, cmdPrimo,
+                                     cmdIndietro, cmdAvanti, cmdUltimo, cmdEsporta, cmdEsci});
     clearHintOffControls(this, panInfo);
 }
 

@@ -1,5 +1,6 @@
 #include "deadlines/frmscadenzario.h"
 
+#include "common/archivelayout.h"
 #include "common/mesi.h"
 #include "core/folder.h"
 #include "deadlines/frmelenchiflag.h"
@@ -164,28 +165,19 @@ void TfrmScadenzario::collegaComandi() {
 
 void TfrmScadenzario::impostaSuggerimenti() {
     const std::pair<QWidget*, QString> hints[] = {
-        {cmdNuovo, u"Prepara la schermata per la registrazione di una nuova scheda."_s},
-        {cmdSalva, u"Salva la scheda corrente in archivio."_s},
-        {cmdDuplica, u"Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."_s},
-        {cmdPrimo, u"Visualizza la prima scheda in archivio."_s},
-        {cmdIndietro, u"Visualizza la scheda precedente in archivio."_s},
-        {cmdAvanti, u"Visualizza la scheda successiva in archivio."_s},
-        {cmdUltimo, u"Visualizza l'ultima scheda in archivio."_s},
-        {cmdTrova, u"Trova una scheda in archivio."_s},
-        {cmdStampa, u"Stampa la scheda corrente."_s},
         {cmdImporta, u"Visualizza l'anteprima di stampa."_s},
-        {cmdEsporta, u"Esporta le schede in archivio in un file di Microsoft Excel."_s},
         {cmdDaConfermare, u"Visualizza l'elenco degli appuntamenti in attesa di conferma."_s},
         {cmdDaEffettuare, u"Visualizza il riepilogo dei pagamenti da effettuare, sia scaduti che non."_s},
         {cmdEffettuate, u"Visualizza il riepilogo storico dei pagamenti effettuati."_s},
         {cmdGuida, helpHint},
-        {cmdEsci, u"Esci da questa schermata di lavoro."_s},
         {impPag, u"Importa i dati dall'archivio degli iscritti."_s},
         {btnCodFisc, u"Controlla il codice fiscale."_s},
         {chkDaConfermare, u"Spunta questa casella per annotare che l'appuntamento è in attesa di conferma."_s},
         {chkEffettuata, u"Spunta questa casella per annotare che il pagamento è stata effettuato."_s},
     };
     for (const auto& [w, hint] : hints) setHint(w, panInfo, hint);
+    setArchiveCommandHints(panInfo, {cmdNuovo, cmdSalva, cmdDuplica, cmdPrimo, cmdIndietro, cmdAvanti, cmdUltimo,
+                                     cmdTrova, cmdStampa, cmdEsporta, cmdEsci});
     clearHintOffControls(this, panInfo);
 }
 

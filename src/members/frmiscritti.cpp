@@ -1,6 +1,7 @@
 #include "members/frmiscritti.h"
 
 #include "shell/controllacodice.h"
+#include "common/archivelayout.h"
 #include "common/email.h"
 #include "core/folder.h"
 #include "core/routines.h"
@@ -279,19 +280,8 @@ void TfrmIscritti::collegaComandi() {
 void TfrmIscritti::impostaSuggerimenti() {
     const std::pair<QWidget*, QString> hints[] = {
         {cmdNuovo, u"Predispone la schermata per l'inserimento di una nuova scheda."_s},
-        {cmdSalva, u"Salva la scheda corrente in archivio."_s},
-        {cmdTrova, u"Trova una scheda in archivio."_s},
-        {cmdFile, u"Allega file alla scheda corrente."_s},
-        {cmdAnteprima, u"Visualizza l'anteprima di stampa della scheda corrente."_s},
-        {cmdStampa, u"Stampa la scheda corrente."_s},
-        {cmdPrimo, u"Visualizza la prima scheda in archivio."_s},
-        {cmdIndietro, u"Visualizza la scheda precedente in archivio."_s},
-        {cmdAvanti, u"Visualizza la scheda successiva in archivio."_s},
-        {cmdUltimo, u"Visualizza l'ultima scheda in archivio."_s},
         {cmdScadenze, u"Visualizza l'elenco delle tessere in attesa di rinnovo."_s},
-        {cmdEsporta, u"Esporta le schede in archivio in un file di Microsoft Excel."_s},
         {cmdGuida, u"Visualizza la pagina della guida sensibile al contesto."_s},
-        {cmdEsci, u"Esci da questa schermata di lavoro."_s},
         {btnSfoglia, u"Carica la foto dell'iscritto."_s},
         {btnZoom, u"Visualizza la foto a tutto schermo."_s},
         {btnCancFoto, u"Cancella la foto corrente."_s},
@@ -319,6 +309,8 @@ void TfrmIscritti::impostaSuggerimenti() {
         {txtDataScade, u"Premi un tasto qualsiasi per importare una data dal calendario."_s},
     };
     for (const auto& [w, hint] : hints) setHint(w, panInfo, hint);
+    setArchiveCommandHints(panInfo, {cmdSalva, cmdTrova, cmdFile, cmdAnteprima, cmdStampa, cmdPrimo, cmdIndietro,
+                                     cmdAvanti, cmdUltimo, cmdEsporta, cmdEsci});
     clearHintOffControls(this, panInfo);
     for (const Riepilogo& r : riepiloghi_) {
         setHint(r.impCodFisc, panInfo, u"Controlla il codice fiscale."_s);

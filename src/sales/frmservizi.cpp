@@ -1,5 +1,6 @@
 #include "sales/frmservizi.h"
 
+#include "common/archivelayout.h"
 #include "core/folder.h"
 #include "core/routines.h"
 #include "platform/controls.h"
@@ -99,25 +100,15 @@ void TfrmServizi::collegaComandi() {
 
 void TfrmServizi::impostaSuggerimenti() {
     const std::pair<QWidget*, QString> hints[] = {
-        {cmdNuovo, u"Prepara la schermata per la registrazione di una nuova scheda."_s},
-        {cmdSalva, u"Salva la scheda corrente in archivio."_s},
-        {cmdDuplica, u"Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."_s},
-        {cmdTrova, u"Trova una scheda in archivio."_s},
-        {cmdPrimo, u"Visualizza la prima scheda in archivio."_s},
-        {cmdIndietro, u"Visualizza la scheda precedente in archivio."_s},
-        {cmdAvanti, u"Visualizza la scheda successiva in archivio."_s},
-        {cmdUltimo, u"Visualizza l'ultima scheda in archivio."_s},
-        {cmdFile, u"Allega file alla scheda corrente."_s},
-        {cmdStampa, u"Stampa la scheda corrente."_s},
-        {cmdEsporta, u"Esporta le schede in archivio in un file di Microsoft Excel."_s},
         {cmdSottoscorta, u"Visualizza l'elenco dei prodotti in esaurimento."_s},
         {cmdGuida, u"Visualizza la guida in linea."_s},
-        {cmdEsci, u"Esci da questa schermata di lavoro."_s},
         {btnAggiungi, u"Aggiorna la giacenza aggiungendo una certa quantità."_s},
         {btnSottrai, u"Aggiorna la giacenza sottraendo una certa quantità."_s},
         {btnValore, u"Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza."_s},
     };
     for (const auto& [w, hint] : hints) setHint(w, panInfo, hint);
+    setArchiveCommandHints(panInfo, {cmdNuovo, cmdSalva, cmdDuplica, cmdTrova, cmdPrimo, cmdIndietro, cmdAvanti,
+                                     cmdUltimo, cmdFile, cmdStampa, cmdEsporta, cmdEsci});
     clearHintOffControls(this, panInfo);
 }
 

@@ -1,5 +1,6 @@
 #include "subscriptions/frmabbonamenti.h"
 
+#include "common/archivelayout.h"
 #include "common/email.h"
 #include "common/mesi.h"
 #include "common/numerazione.h"
@@ -172,23 +173,11 @@ void TfrmAbbonamenti::collegaComandi() {
 
 void TfrmAbbonamenti::impostaSuggerimenti() {
     const std::pair<QWidget*, QString> hints[] = {
-        {cmdNuovo, u"Prepara la schermata per la registrazione di una nuova scheda."_s},
-        {cmdDuplica, u"Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."_s},
-        {cmdSalva, u"Salva la scheda corrente in archivio."_s},
-        {cmdTrova, u"Trova una scheda in archivio."_s},
-        {cmdAnteprima, u"Visualizza l'anteprima di stampa della scheda corrente."_s},
-        {cmdStampa, u"Stampa la scheda corrente."_s},
-        {cmdPrimo, u"Visualizza la prima scheda in archivio."_s},
-        {cmdIndietro, u"Visualizza la scheda precedente in archivio."_s},
-        {cmdAvanti, u"Visualizza la scheda successiva in archivio."_s},
-        {cmdUltimo, u"Visualizza l'ultima scheda in archivio."_s},
-        {cmdEsporta, u"Esporta le schede in archivio in un file di Microsoft Excel."_s},
         {cmdNumerazione, u"Imposta il numero iniziale per la numerazione degli abbonamenti."_s},
         {cmdRiepGiornaliero, u"Visualizza il riepilogo giornaliero degli abbonamenti."_s},
         {cmdRiepMensile, u"Visualizza il riepilogo mensile degli abbonamenti."_s},
         {cmdRiepAnnuale, u"Visualizza il riepilogo annuale degli abbonamenti."_s},
         {cmdGuida, helpHint},
-        {cmdEsci, u"Esci da questa schermata di lavoro."_s},
         {cmdEmail, u"Invia all'abbonato una e-mail di conferma di sottoscrizione dell'abbonamento."_s},
         {btnCodFisc, u"Controlla il codice fiscale."_s},
         {btnInserisciSca, u"Inserisci nello Scadenzario i dati relativi al presente abbonamento per essere avvisato "
@@ -198,6 +187,8 @@ void TfrmAbbonamenti::impostaSuggerimenti() {
         {txtData, u"Premi un tasto qualsiasi per importare una data dal calendario."_s},
     };
     for (const auto& [w, hint] : hints) setHint(w, panInfo, hint);
+    setArchiveCommandHints(panInfo, {cmdNuovo, cmdDuplica, cmdSalva, cmdTrova, cmdAnteprima, cmdStampa, cmdPrimo,
+                                     cmdIndietro, cmdAvanti, cmdUltimo, cmdEsporta, cmdEsci});
     clearHintOffControls(this, panInfo);
 }
 

@@ -255,22 +255,10 @@ void TfrmIngressi::collegaComandi() {
 
 void TfrmIngressi::impostaSuggerimenti() {
     const std::pair<QWidget*, QString> suggerimenti[] = {
-        {cmdNuovo, u"Prepara la schermata per la registrazione di una nuova scheda."_s},
-        {cmdDuplica, u"Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."_s},
-        {cmdSalva, u"Salva la scheda corrente in archivio."_s},
-        {cmdTrova, u"Trova una scheda in archivio."_s},
-        {cmdAnteprima, u"Visualizza l'anteprima di stampa della scheda corrente."_s},
-        {cmdStampa, u"Stampa la scheda corrente."_s},
-        {cmdPrimo, u"Visualizza la prima scheda in archivio."_s},
-        {cmdIndietro, u"Visualizza la scheda precedente in archivio."_s},
-        {cmdAvanti, u"Visualizza la scheda successiva in archivio."_s},
-        {cmdUltimo, u"Visualizza l'ultima scheda in archivio."_s},
-        {cmdEsporta, u"Esporta le schede in archivio in un file di Microsoft Excel."_s},
         {cmdRiepGiornaliero, u"Visualizza il riepilogo giornaliero degli ingressi."_s},
         {cmdRiepMensile, u"Visualizza il riepilogo mensile degli ingressi."_s},
         {cmdRiepAnnuale, u"Visualizza il riepilogo annuale degli ingressi."_s},
         {cmdGuida, helpHint},
-        {cmdEsci, u"Esci da questa schermata di lavoro."_s},
         {cmdEmail, u"Invia all'Iscritto una e-mail di conferma registrazione dell'ingresso in quorvale."_s},
         {impCliente, u"Importa i dati dall'archivio degli Iscritti."_s},
         {impRitiro, u"Inserisci la data corrente."_s},
@@ -278,6 +266,8 @@ void TfrmIngressi::impostaSuggerimenti() {
         {btnCodFisc, u"Controlla il codice fiscale."_s},
     };
     for (const auto& [c, testo] : suggerimenti) setHint(c, panInfo, testo);
+    setArchiveCommandHints(panInfo, {cmdNuovo, cmdDuplica, cmdSalva, cmdTrova, cmdAnteprima, cmdStampa, cmdPrimo,
+                                     cmdIndietro, cmdAvanti, cmdUltimo, cmdEsporta, cmdEsci});
     clearHintOffControls(this, panInfo);
 }
 
