@@ -105,7 +105,7 @@ report::Report TwoCopySheet(const QString& reportName, const TwoCopyTexts& texts
 }
 
 void fillTwoCopies(report::Report& sheet, const std::vector<std::pair<QString, QString>>& values) {
-    for (const QString suffix : {QStringLiteral("_A"), QStringLiteral("_B")})
+    for (const QString& suffix : {QStringLiteral("_A"), QStringLiteral("_B")})
         for (const auto& [memo, text] : values)
             if (report::Memo* m = sheet.findMemo(memo + suffix)) m->text = text;
     if (report::Memo* calce = sheet.findMemo(QStringLiteral("txtCalce"))) calce->text = DataOraStampa();

@@ -123,13 +123,7 @@ void TfrmCorsi::collegaCampi() {
             return false;
         });
     }
-    for (QLineEdit* importo : {txtQuota, txtTotIncassato}) {
-        FiltroImporto(importo);
-        onEvent(importo, [importo](QEvent* e) {
-            if (e->type() == QEvent::FocusOut) NormalizzaImporto(importo);
-            return false;
-        });
-    }
+    for (QLineEdit* importo : {txtQuota, txtTotIncassato}) makeAmountField(importo);
     evidenziaCampi();
     TfrmAllegaCartella::addOwner(u"corsi"_s, this);
 }

@@ -106,13 +106,7 @@ void TfrmIstruttori::collegaCampi() {
         return false;
     });
     for (QWidget* w : {txtIva, txtCarta, txtPreavviso}) FiltroCifre(w);
-    for (QLineEdit* importo : {txtTotale, txtRata}) {
-        FiltroImporto(importo);
-        onEvent(importo, [importo](QEvent* e) {
-            if (e->type() == QEvent::FocusOut) NormalizzaImporto(importo);
-            return false;
-        });
-    }
+    for (QLineEdit* importo : {txtTotale, txtRata}) makeAmountField(importo);
     for (const auto& b : archive->bindings())
         if (b.control->objectName().startsWith(u"txt")) makeHighlight(b.control, u"eff"_s + b.control->objectName().mid(3));
     TfrmAllegaCartella::addOwner(u"istruttori"_s, this);

@@ -123,14 +123,10 @@ void TfrmScadenzario::collegaCampi() {
     FiltroCifre(txtAvviso);
     FiltroCifre(txtAnno);
     setEnterNext(txtAnno, btnApri);
-    FiltroImporto(txtCosto);
+    makeAmountField(txtCosto);
     makeCodeField(txtCodFisc);
     for (const auto& b : archive->bindings())
         if (b.control->objectName().startsWith(u"txt")) makeHighlight(b.control, u"eff"_s + b.control->objectName().mid(3));
-    onEvent(txtCosto, [this](QEvent* e) {
-        if (e->type() == QEvent::FocusOut) NormalizzaImporto(txtCosto);
-        return false;
-    });
 }
 
 void TfrmScadenzario::collegaComandi() {

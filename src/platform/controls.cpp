@@ -303,6 +303,14 @@ QString emailRule(const QString& t) { return Trim(t); }
 void makeCodeField(QLineEdit* field) { rewriteWhileTyped(field, codeRule); }
 void makeEmailField(QLineEdit* field) { rewriteWhileTyped(field, emailRule); }
 
+void makeAmountField(QLineEdit* field) {
+    FiltroImporto(field);
+    onEvent(field, [field](QEvent* e) {
+        if (e->type() == QEvent::FocusOut) NormalizzaImporto(field);
+        return false;
+    });
+}
+
 void deselectItem(QComboBox* combo) {
     const QSignalBlocker block(combo);
     const QString text = combo->currentText();

@@ -64,6 +64,8 @@ void FiltroImporto(QWidget* field);
 void makeCodeField(QLineEdit* field);
 // E-mail fields: trimmed while typed.
 void makeEmailField(QLineEdit* field);
+// Amount fields: as FiltroImporto, and written as an amount (NormalizzaImporto) when left.
+void makeAmountField(QLineEdit* field);
 
 enum class ComboKeys {
     Free,        // typing allowed; the text is checked when the field is left

@@ -115,15 +115,11 @@ void TfrmAbbonamenti::collegaCampi() {
     setEnterChain({txtImporto, txtDescrizione, txtIngressi, txtTutore, txtRicevuta, txtTesserato, txtCodFisc,
                    txtRecapito, txtNumTessera, txtEmail, txtGiornoRic, txtMeseRic, lblAnnoRic, btnInserisciSca});
     setEnterNext(txtIncaricato, txtGiornoRit);
-    FiltroImporto(txtImporto);
+    makeAmountField(txtImporto);
     FiltroCifre(txtIngressi);
     FiltroCifre(lblAnnoRic);
     makeCodeField(txtCodFisc);
     makeEmailField(txtEmail);
-    onEvent(txtImporto, [this](QEvent* e) {
-        if (e->type() == QEvent::FocusOut) NormalizzaImporto(txtImporto);
-        return false;
-    });
     onEvent(txtEmail, [this](QEvent* e) {
         if (e->type() == QEvent::FocusOut) txtEmail->setText(Trim(txtEmail->text()));
         return false;

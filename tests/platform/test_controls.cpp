@@ -30,7 +30,7 @@ struct Fields {
     int pickerOpened = 0;
     Fields() {
         FiltroCifre(digits);
-        FiltroImporto(amount);
+        makeAmountField(amount);
         makeCodeField(code);
         makeDateEdit(date, [this] { ++pickerOpened; });
         makeListCombo(day, ListaGiorni(), ComboKeys::Editing);
@@ -58,6 +58,7 @@ TEST(KeyFilters, DigitFieldsKeepOnlyDigitsAndEditingKeys) {
     EXPECT_EQ(f.amount->text(), "12,5");
     QTest::keyClick(f.amount, Qt::Key_Enter);
     EXPECT_TRUE(f.ok->hasFocus());
+    EXPECT_EQ(f.amount->text(), "12,50");   // an amount field left is written as an amount
 }
 
 // The limit stops typing only: a longer text written by the program stays whole and can be edited
