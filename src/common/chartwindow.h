@@ -22,7 +22,9 @@ struct ChartWindowTexts {
     QString extension;        // of the yearly file, with its dot
     QString titolo;           // lblTitolo until a year is opened
     QString titoloAnno;       // lblTitolo after "Apri": this text, the year and a full stop
-    QString rigo04, rigo05;
+    QString rigo04;
+    QString rigo05 = QStringLiteral(
+        "Servirsi dei pulsanti in calce per visualizzare il tipo di grafico desiderato e per mandarlo in stampa.");
     QString chartTitle, chartFoot, legendTitle;
     QString info;             // panInfo at first
     QString hintBarre, hintTorta;

@@ -17,7 +17,6 @@ ChartWindowTexts testi() {
     t.titoloAnno = u"Rappresentazione grafica degli incassi per i corsi dell'anno "_s;
     t.rigo04 = u"Il presente grafico statistico mostra gli incassi relativi a ciascun mese dell'anno in base alle "
                u"sottoscrizioni ai corsi organizzati."_s;
-    t.rigo05 = u"Servirsi dei pulsanti in calce per visualizzare il tipo di grafico desiderato e per mandarlo in stampa."_s;
     t.chartTitle = u"Statistiche incassi mensili"_s;
     t.chartFoot = u"Tutti gli importi sono arrotondati all'euro"_s;
     t.legendTitle = u"Incassi:"_s;

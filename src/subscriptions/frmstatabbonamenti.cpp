@@ -15,8 +15,6 @@ ChartWindowTexts texts() {
     t.titoloAnno = QStringLiteral("Rappresentazione grafica degli incassi per gli abbonamenti dell'anno ");
     t.rigo04 = QStringLiteral("Il presente grafico statistico mostra gli incassi relativi a ciascun mese dell'anno in base "
                               "agli abbonamenti sottoscritti.");
-    t.rigo05 = QStringLiteral("Servirsi dei pulsanti in calce per visualizzare il tipo di grafico desiderato e per mandarlo "
-                              "in stampa.");
     t.chartTitle = QStringLiteral("Statistiche incassi mensili");
     t.chartFoot = QStringLiteral("Tutti gli importi sono arrotondati all'euro");
     t.legendTitle = QStringLiteral("Incassi:");

@@ -15,8 +15,6 @@ ChartWindowTexts texts() {
     t.titoloAnno = QStringLiteral("Rappresentazione grafica degli ingressi registrati nell'anno ");
     t.rigo04 = QStringLiteral("Il presente grafico statistico mostra gli accessi in quorvale totalizzati in ciascun mese "
                               "dell'anno in base agli ingressi registrati.");
-    t.rigo05 = QStringLiteral("Servirsi dei pulsanti in calce per visualizzare il tipo di grafico desiderato e per mandarlo "
-                              "in stampa.");
     t.chartTitle = QStringLiteral("Statistiche ingressi mensili");
     t.chartFoot = QStringLiteral("Le statistiche si basano sugli ingressi effettivamente registrati per tutti gli Iscritti.");
     t.legendTitle = QStringLiteral("Visite:");

@@ -16,7 +16,6 @@ ChartWindowTexts testi() {
     t.titoloAnno = u"Rappresentazione grafica delle schede di allenamento dell'anno "_s;
     t.rigo04 = u"Il presente grafico statistico mostra le schede di allenamento registrate per tutti gli Iscritti in "
                u"ciascun mese dell'anno."_s;
-    t.rigo05 = u"Servirsi dei pulsanti in calce per visualizzare il tipo di grafico desiderato e per mandarlo in stampa."_s;
     t.chartTitle = u"Statistiche schede di allenamento mensili"_s;
     t.chartFoot = u"Le statistiche si basano sulle schede di allenamento registrate in archivio per tutti gli Iscritti."_s;
     t.legendTitle = u"Schede di allenamento registrate:"_s;
