@@ -10,10 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 QWidget* accentLine(QWidget* parent) {
     auto* line = new QWidget(parent);
@@ -163,8 +166,71 @@ QWidget* sectionPanel(QWidget*& panel, QLabel*& title, const char* panelName, co
     return panel;
 }
 
+namespace {
+// The size a command asks for when drawn in the given style, reckoned the way QToolButton reckons
+// its own, without switching the command over.
+QSize commandSize(const QToolButton* b, Qt::ToolButtonStyle style) {
+    b->ensurePolished();
+    QStyleOptionToolButton opt;
+    opt.initFrom(b);
+    opt.subControls = QStyle::SC_ToolButton;
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    opt.text = b->text();
+    opt.toolButtonStyle = style;
+    if (b->autoRaise()) opt.state |= QStyle::State_AutoRaise;
+    QSize size = opt.iconSize;
+    if (style == Qt::ToolButtonTextUnderIcon) {
+        const QFontMetrics fm = b->fontMetrics();
+        QSize text = fm.size(Qt::TextShowMnemonic, opt.text);
+        text.rwidth() += 2 * fm.horizontalAdvance(QLatin1Char(' '));
+        size = QSize(std::max(size.width(), text.width()), size.height() + 4 + text.height());
+    }
+    opt.rect.setSize(size);
+    return b->style()->sizeFromContents(QStyle::CT_ToolButton, &opt, size, b);
+}
+
+// The bar shows each command's caption under its picture while there is room for all of them, and
+// only the pictures on a narrower window, so that every command stays within reach on a small
+// screen; the status hint still says what a command does.
+class CommandBar : public QFrame {
+public:
+    QSize minimumSizeHint() const override {
+        QSize least = QFrame::minimumSizeHint();
+        least.rwidth() += widthChange(Qt::ToolButtonIconOnly);
+        return least;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QFrame::resizeEvent(e);
+        const int captioned = layout()->minimumSize().width() + widthChange(Qt::ToolButtonTextUnderIcon);
+        const Qt::ToolButtonStyle style = width() >= captioned ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly;
+        for (QToolButton* b : captionedCommands()) b->setToolButtonStyle(style);
+    }
+
+private:
+    std::vector<QToolButton*> captionedCommands() const {
+        std::vector<QToolButton*> commands;
+        for (int i = 0; i < layout()->count(); ++i) {
+            auto* b = qobject_cast<QToolButton*>(layout()->itemAt(i)->widget());
+            if (b && !b->isHidden() && !b->text().isEmpty()) commands.push_back(b);
+        }
+        return commands;
+    }
+
+    // How much wider the commands would be drawn in `style` than they are now.
+    int widthChange(Qt::ToolButtonStyle style) const {
+        int change = 0;
+        for (const QToolButton* b : captionedCommands())
+            change += commandSize(b, style).width() - commandSize(b, b->toolButtonStyle()).width();
+        return change;
+    }
+};
+}  // namespace
+
 QFrame* commandBar(std::initializer_list<QWidget*> left, std::initializer_list<QWidget*> right) {
-    auto* bar = new QFrame;
+    auto* bar = new CommandBar;
     bar->setProperty("ruolo", "barra");
     auto* b = new QHBoxLayout(bar);
     b->setContentsMargins(8, 4, 8, 4);
