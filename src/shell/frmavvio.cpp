@@ -177,8 +177,8 @@ QWidget* TfrmAvvio::titleBand() {
     band->setObjectName(QStringLiteral("bandMenu"));
     band->setAttribute(Qt::WA_StyledBackground);
     auto* row = new QHBoxLayout(band);
-    row->setContentsMargins(32, 16, 24, 16);
-    row->setSpacing(18);
+    row->setContentsMargins(24, 16, 24, 16);
+    row->setSpacing(12);
     icoTitolo = picture(band, QStringLiteral("icoTitolo"), QStringLiteral(":/icons/logo.svg"), 72);
     row->addWidget(icoTitolo);
     auto* texts = new QVBoxLayout;
@@ -187,6 +187,7 @@ QWidget* TfrmAvvio::titleBand() {
     title->setObjectName(QStringLiteral("lblTitolo"));
     imgSottotitolo = new QLabel(QStringLiteral("Iscritti, abbonamenti, corsi e amministrazione del centro sportivo"), band);
     imgSottotitolo->setObjectName(QStringLiteral("imgSottotitolo"));
+    imgSottotitolo->setWordWrap(true);   // two lines on a small screen, beside the logo
     texts->addStretch(1);
     texts->addWidget(title);
     texts->addWidget(imgSottotitolo);
@@ -211,7 +212,8 @@ QWidget* TfrmAvvio::tileCard(const Tile& tile) {
     card->setObjectName(QStringLiteral("tile") + QLatin1String(tile.name));
     card->setProperty("tile", true);
     card->setAttribute(Qt::WA_Hover);
-    card->setMinimumSize(190, 150);
+    // No least width of its own: the five tiles of a row share whatever the screen gives them.
+    card->setMinimumHeight(150);
     card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(10, 12, 10, 10);
@@ -246,8 +248,8 @@ QWidget* TfrmAvvio::tileCard(const Tile& tile) {
 QWidget* TfrmAvvio::tileGrid() {
     auto* area = new QWidget(this);
     auto* grid = new QGridLayout(area);
-    grid->setContentsMargins(48, 40, 48, 40);
-    grid->setSpacing(24);
+    grid->setContentsMargins(32, 32, 32, 32);
+    grid->setSpacing(20);
     const int columns = 5;
     for (size_t i = 0; i < tiles().size(); ++i)
         grid->addWidget(tileCard(tiles()[i]), int(i) / columns, int(i) % columns);
