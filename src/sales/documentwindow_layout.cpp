@@ -39,6 +39,16 @@ QLabel* valueLabel(const char* name) {
     return l;
 }
 
+// A control without a caption on the line of the captioned fields beside it.
+QWidget* onFieldLine(QWidget* control) {
+    auto* box = new QWidget;
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(3, 3, 3, 3);
+    v->addStretch(1);
+    v->addWidget(control);
+    return box;
+}
+
 // A panel of the window: its title band over a card holding the fields.
 QWidget* panel(const char* name, const QString& title, QGridLayout* fields) {
     QWidget* p = nullptr;
@@ -244,13 +254,15 @@ QWidget* DocumentWindow::creaPagina(int pagina) {
     return page;
 }
 
+// Each total with its caption above it, as the panels show their fields, so that the whole line
+// fits a small screen.
 QWidget* DocumentWindow::creaTotali() {
     auto* bar = new QFrame;
     bar->setObjectName(u"bkgTotFattura"_s);
     bar->setProperty("ruolo", "scheda");
     auto* h = new QHBoxLayout(bar);
-    h->setContentsMargins(14, 8, 14, 8);
-    h->setSpacing(8);
+    h->setContentsMargins(11, 4, 11, 4);
+    h->setSpacing(12);
     txtTotCorrispettivi = valueLabel("txtTotCorrispettivi");
     txtAcconti = edit(u"txtAcconti"_s);
     txtTassa = edit(u"txtTassa"_s);
@@ -263,21 +275,13 @@ QWidget* DocumentWindow::creaTotali() {
     chkSaldata = new QCheckBox(kind_.flagCaption);
     chkSaldata->setObjectName(u"chkSaldata"_s);
 
-    h->addWidget(caption(u"Tot. corrispettivi:"_s));
-    h->addWidget(txtTotCorrispettivi);
-    h->addSpacing(16);
-    h->addWidget(caption(u"Acconti:"_s));
-    h->addWidget(txtAcconti);
-    h->addSpacing(16);
-    h->addWidget(caption(u"Imposta di bollo:"_s));
-    h->addWidget(txtTassa);
-    h->addSpacing(16);
-    h->addWidget(cmdCalcola);
-    h->addSpacing(8);
-    h->addWidget(caption(u"TOTALE:"_s));
-    h->addWidget(txtTotale);
+    h->addWidget(captioned(u"Tot. corrispettivi:"_s, txtTotCorrispettivi));
+    h->addWidget(captioned(u"Acconti:"_s, txtAcconti));
+    h->addWidget(captioned(u"Imposta di bollo:"_s, txtTassa));
+    h->addWidget(onFieldLine(cmdCalcola));
+    h->addWidget(captioned(u"TOTALE:"_s, txtTotale));
     h->addStretch();
-    h->addWidget(chkSaldata);
+    h->addWidget(onFieldLine(chkSaldata));
     return bar;
 }
 
