@@ -4,6 +4,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -65,42 +66,45 @@ QWidget* TfrmIstruttori::creaSezioneAnagrafica() {
     btnIban = fieldIcon("btnIban", QStringLiteral("iban"));
     btnCarta = fieldIcon("btnCarta", QStringLiteral("carta"));
 
+    QGridLayout* fields = grid({
+        {{captioned(QStringLiteral("Cognome:"), txtCognome), 5},
+         {captioned(QStringLiteral("Nome:"), txtNome), 4},
+         {captioned(QStringLiteral("Codice fiscale:"), txtCodFisc, {btnCodFisc}), 3}},
+        {{captioned(QStringLiteral("Sesso:"), txtSesso), 1},
+         {captioned(QStringLiteral("Data di nascita:"), txtDataNasc), 2},
+         {captioned(QStringLiteral("Comune di nascita:"), txtComuneNasc), 4},
+         {captioned(QStringLiteral("Prov."), txtProvNasc), 2},
+         {captioned(QStringLiteral("Partita IVA:"), txtIva, {btnIva}), 3}},
+        {{captioned(QStringLiteral("Via e numero civico:"), txtIndirizzo), 5},
+         {captioned(QStringLiteral("CAP:"), txtCap), 2},
+         {captioned(QStringLiteral("Comune di residenza:"), txtComuneRes), 3},
+         {captioned(QStringLiteral("Prov."), txtProvRes), 2}},
+        {{captioned(QStringLiteral("Stato civile:"), txtStato), 4},
+         {captioned(QStringLiteral("Giorni e orari disponibilità:"), txtFamiliari), 8}},
+        {{captioned(QStringLiteral("Recapito preferenziale:"), txtRecapito), 4},
+         {captioned(QStringLiteral("Tel. casa:"), txtTelCasa), 4},
+         {captioned(QStringLiteral("Tel. cellulare:"), txtTelCel), 4}},
+        {{captioned(QStringLiteral("Tel. ufficio:"), txtTelUff), 4},
+         {captioned(QStringLiteral("Fax:"), txtFax), 4},
+         {captioned(QStringLiteral("E-mail:"), txtEmail, {btnEmail}), 4}},
+        {{captioned(QStringLiteral("Qualifica principale:"), txtQualifiche), 7},
+         {captioned(QStringLiteral("Altri titoli:"), txtProfessione), 5}},
+        {{captioned(QStringLiteral("IBAN:"), txtIban, {btnIban}), 7},
+         {captioned(QStringLiteral("Intestatario C/C:"), txtIntestatario), 5}},
+        {{captioned(QStringLiteral("Banca:"), txtBanca), 5},
+         {captioned(QStringLiteral("Carta di credito n."), txtCarta, {btnCarta}), 5},
+         {captioned(QStringLiteral("Scadenza:"), txtScadeCarta), 2}},
+        {{captioned(QStringLiteral("Attività seguite attualmente:"), txtProdotti), 6},
+         {captioned(QStringLiteral("Modalità di pagamento:"), txtPagamento), 6}},
+        {{captioned(QStringLiteral("Note:"), txtNote), 12}},
+    });
+    // Eleven rows of fields under the command bar: closer rows keep the last one and the status text on
+    // a 768-line screen.
+    fields->setVerticalSpacing(2);
     QWidget* panel;
     QLabel* title;
-    return sectionPanel(
-        panel, title, "panAnagrafica", "titAnagrafica", QStringLiteral("DATI ANAGRAFICI, RECAPITI E PAGAMENTI"),
-        grid({
-            {{captioned(QStringLiteral("Cognome:"), txtCognome), 5},
-             {captioned(QStringLiteral("Nome:"), txtNome), 4},
-             {captioned(QStringLiteral("Codice fiscale:"), txtCodFisc, {btnCodFisc}), 3}},
-            {{captioned(QStringLiteral("Sesso:"), txtSesso), 1},
-             {captioned(QStringLiteral("Data di nascita:"), txtDataNasc), 2},
-             {captioned(QStringLiteral("Comune di nascita:"), txtComuneNasc), 4},
-             {captioned(QStringLiteral("Prov."), txtProvNasc), 2},
-             {captioned(QStringLiteral("Partita IVA:"), txtIva, {btnIva}), 3}},
-            {{captioned(QStringLiteral("Via e numero civico:"), txtIndirizzo), 5},
-             {captioned(QStringLiteral("CAP:"), txtCap), 2},
-             {captioned(QStringLiteral("Comune di residenza:"), txtComuneRes), 3},
-             {captioned(QStringLiteral("Prov."), txtProvRes), 2}},
-            {{captioned(QStringLiteral("Stato civile:"), txtStato), 4},
-             {captioned(QStringLiteral("Giorni e orari disponibilità:"), txtFamiliari), 8}},
-            {{captioned(QStringLiteral("Recapito preferenziale:"), txtRecapito), 4},
-             {captioned(QStringLiteral("Tel. casa:"), txtTelCasa), 4},
-             {captioned(QStringLiteral("Tel. cellulare:"), txtTelCel), 4}},
-            {{captioned(QStringLiteral("Tel. ufficio:"), txtTelUff), 4},
-             {captioned(QStringLiteral("Fax:"), txtFax), 4},
-             {captioned(QStringLiteral("E-mail:"), txtEmail, {btnEmail}), 4}},
-            {{captioned(QStringLiteral("Qualifica principale:"), txtQualifiche), 7},
-             {captioned(QStringLiteral("Altri titoli:"), txtProfessione), 5}},
-            {{captioned(QStringLiteral("IBAN:"), txtIban, {btnIban}), 7},
-             {captioned(QStringLiteral("Intestatario C/C:"), txtIntestatario), 5}},
-            {{captioned(QStringLiteral("Banca:"), txtBanca), 5},
-             {captioned(QStringLiteral("Carta di credito n."), txtCarta, {btnCarta}), 5},
-             {captioned(QStringLiteral("Scadenza:"), txtScadeCarta), 2}},
-            {{captioned(QStringLiteral("Attività seguite attualmente:"), txtProdotti), 12}},
-            {{captioned(QStringLiteral("Modalità di pagamento:"), txtPagamento), 12}},
-            {{captioned(QStringLiteral("Note:"), txtNote), 12}},
-        }));
+    return sectionPanel(panel, title, "panAnagrafica", "titAnagrafica",
+                        QStringLiteral("DATI ANAGRAFICI, RECAPITI E PAGAMENTI"), fields);
 }
 
 QWidget* TfrmIstruttori::creaSezioneContratto() {
