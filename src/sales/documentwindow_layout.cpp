@@ -280,7 +280,7 @@ QWidget* DocumentWindow::creaTotali() {
     h->addWidget(captioned(u"Imposta di bollo:"_s, txtTassa));
     h->addWidget(onFieldLine(cmdCalcola));
     h->addWidget(captioned(u"TOTALE:"_s, txtTotale));
-    h->addStretch();
+    h->addStretch(1);   // room to spare goes between the totals and the flag
     h->addWidget(onFieldLine(chkSaldata));
     return bar;
 }
