@@ -1,4 +1,5 @@
 #include "common/archive.h"
+#include "core/casefold.h"
 #include "core/folder.h"
 #include "platform/controls.h"
 #include "testsupport.h"
@@ -335,6 +336,17 @@ TEST(Win1252, RoundTripOfEveryByte) {
     EXPECT_EQ(toWin1252(fromWin1252(all)), all);
     EXPECT_EQ(fromWin1252(QByteArray("\x80\x9F\xE0")), QString::fromUtf8("€Ÿà"));
     EXPECT_EQ(toWin1252(QString::fromUtf8("Sì 😀")), QByteArray("S\xEC ?"));
+}
+
+TEST(Win1252, CaseFoldKeepsEveryCharacterOfTheCodePage) {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b) all.append(char(b));
+    const QString folded = foldWin1252(fromWin1252(all));
+    EXPECT_TRUE(fitsWin1252(folded));
+    QByteArray bytes;   // the byte fold and the text fold are one rule
+    for (int b = 0; b < 256; ++b) bytes.append(char(foldWin1252(static_cast<unsigned char>(b))));
+    EXPECT_EQ(toWin1252(folded), bytes);
+    EXPECT_EQ(foldWin1252(QString::fromUtf8("DµSS ß ŁÀ×Ÿ")), QString::fromUtf8("dµss ß Łà×ÿ"));
 }
 
 TEST(ProgramFolder, YearlyNamesNeedFourAsciiDigits) {
