@@ -123,6 +123,32 @@ TEST_F(RecordFileTest, AppendWritesOverTheIncompleteTail) {
     EXPECT_EQ(bytes("Prova.pro").size(), qsizetype(2 * sizeof(TProvaRec)));
 }
 
+TEST_F(RecordFileTest, AnAppendTheDiskCannotTakeLeavesOnlyTheWholeRecords) {
+    const QByteArray whole = record("a", "", "No", "") + record("b", "", "No", "");
+    TProvaRec r{};
+    r.Nome.setText("c");
+    struct Case {
+        const char* what;
+        QByteArray before;
+        qint64 limit;   // bytes the file may reach
+    } cases[] = {
+        {"a few bytes of the record fit", whole, whole.size() + 10},
+        {"not one byte fits", whole, whole.size()},
+        {"a torn tail was there already", whole + QByteArray(5, 'x'), whole.size() + 10},
+    };
+    for (const Case& c : cases) {
+        writeBytes("Prova.pro", c.before);
+        RecordFile<TProvaRec> f(file());
+        {
+            FileSizeLimit limit(c.limit);
+            EXPECT_THROW(f.append(r), FileError) << c.what;
+        }
+        EXPECT_EQ(f.count(), 2) << c.what;
+        f.close();
+        EXPECT_EQ(bytes("Prova.pro"), whole) << c.what;
+    }
+}
+
 TEST_F(RecordFileTest, AScanSeesEveryRecordAcrossGrowingChunksAndEveryWrite) {
     // Enough records for the read-ahead to grow to its largest chunk, with an incomplete tail.
     const int n = 120000;
