@@ -170,6 +170,10 @@ SheetDialog::SheetDialog(QWidget* owner, const QString& name, Output output, rep
     btnStampa = makeButton(this, QStringLiteral("btnStampa"), QString::fromUtf8(texts.button));
     btnAnnulla = makeButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
     for (QPushButton* b : {btnStampa, btnAnnulla}) b->setMinimumSize(130, 32);
+    // "Annulla" comes first and holds the focus when the dialog opens: Enter pressed by mistake
+    // prints nothing.
+    setTabOrder(btnAnnulla, btnStampa);
+    btnAnnulla->setFocus(Qt::OtherFocusReason);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnAnnulla);
