@@ -202,7 +202,7 @@ TEST_F(RicevuteTest, NewReceiptNumberCarriesTodaysYear) {
 }
 
 TEST_F(RicevuteTest, AnUnwritableSettingsFileAtCloseIsReportedAndTheMainMenuComesBack) {
-    w()->txtDitta->setText(u"Palestra con un nome abbastanza lungo"_s);
+    w()->txtDitta->setText(u"Centro sportivo con un nome abbastanza lungo"_s);
     {
         FileSizeLimit limit(8);
         w()->cmdEsci->click();
