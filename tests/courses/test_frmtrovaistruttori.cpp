@@ -67,14 +67,14 @@ TEST_F(Picker, TheLineIsThePickerLineInCourierElevenWide1400) {
     TIstruttoreRec lungo = istruttore(u"Bianchi Della Valle"_s, u"Anna Maria"_s);
     lungo.Categoria.setText(u"Personal trainer certificato"_s);
     lungo.Recapito.setText(u"+39 333 1234567 int. 2"_s);
-    archivio({corto, lungo});
+    archivio({corto, lungo});   // listed sorted
     auto dlg = open();
     dlg->btnCercaClick();
     EXPECT_EQ(listLines(dlg->lstRecords),
-              (QStringList{u"Rossi Mario                   C.F. RSSMRA80A01H501U  Cat. Fitness                   "
-                           u"Tel. 3331234567      Note: il sabato"_s,
-                           u"Bianchi Della Valle Anna Mar  C.F. RSSMRA80A01H501U  Cat. Personal trainer certifi  "
-                           u"Tel. +39 333 123456  Note: "_s}));
+              (QStringList{u"Bianchi Della Valle Anna Mar  C.F. RSSMRA80A01H501U  Cat. Personal trainer certifi  "
+                           u"Tel. +39 333 123456  Note: "_s,
+                           u"Rossi Mario                   C.F. RSSMRA80A01H501U  Cat. Fitness                   "
+                           u"Tel. 3331234567      Note: il sabato"_s}));
     EXPECT_EQ(dlg->lstRecords->font().pointSize(), 11);
     EXPECT_EQ(dlg->settings().itemWidth, 1400);
     EXPECT_EQ(dlg->windowTitle(), u" Trova Istruttori in archivio"_s);
