@@ -167,9 +167,14 @@ SheetDialog::SheetDialog(QWidget* owner, const QString& name, Output output, rep
     auto* icon = new QLabel(this);
     icon->setPixmap(QIcon(QString::fromUtf8(texts.icon)).pixmap(QSize(96, 96)));
     icon->setAlignment(Qt::AlignCenter);
-    btnStampa = makeButton(this, QStringLiteral("btnStampa"), QString::fromUtf8(texts.button));
+    // "Annulla" is made first so it comes first in the Tab order.
     btnAnnulla = makeButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
+    btnStampa = makeButton(this, QStringLiteral("btnStampa"), QString::fromUtf8(texts.button));
     for (QPushButton* b : {btnStampa, btnAnnulla}) b->setMinimumSize(130, 32);
+    // "Annulla" comes first and holds the focus when the dialog opens: Enter pressed by mistake
+    // prints nothing.
+    setTabOrder(btnAnnulla, btnStampa);
+    btnAnnulla->setFocus(Qt::OtherFocusReason);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnAnnulla);

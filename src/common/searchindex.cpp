@@ -1,6 +1,7 @@
 #include "common/searchindex.h"
 
 #include "core/routines.h"
+#include "core/casefold.h"
 #include "core/win1252.h"
 
 #include <algorithm>
@@ -21,13 +22,7 @@ constexpr qint64 settleNanoseconds = 2'000'000'000;
 const std::array<unsigned char, 256>& foldTable() {
     static const std::array<unsigned char, 256> table = [] {
         std::array<unsigned char, 256> t{};
-        for (int b = 0; b < 256; ++b) {
-            const char c = char(b);
-            const QString lower = fromWin1252(&c, 1).toLower();
-            const QByteArray back = toWin1252(lower);
-            t[size_t(b)] = (back.size() == 1 && fromWin1252(back) == lower) ? static_cast<unsigned char>(back[0])
-                                                                             : static_cast<unsigned char>(b);
-        }
+        for (int b = 0; b < 256; ++b) t[size_t(b)] = foldWin1252(static_cast<unsigned char>(b));
         t[0] = 1;
         return t;
     }();
@@ -70,9 +65,8 @@ void appendField(QByteArray& to, const FieldReader& reader, const char* record) 
 // The filter text as the folded bytes of the index hold it; nothing when no record text can
 // contain it (a character the records cannot hold).
 std::optional<QByteArray> needleOf(const QString& filter) {
-    const QString lower = filter.toLower();
-    QByteArray bytes = toWin1252(lower);
-    if (fromWin1252(bytes) != lower) return std::nullopt;
+    if (!fitsWin1252(filter)) return std::nullopt;
+    const QByteArray bytes = toWin1252(filter);
     QByteArray folded;
     appendFolded(folded, bytes.constData(), bytes.size());
     return folded;
@@ -199,6 +193,4 @@ std::vector<SearchHit> find(const Index& index, const std::vector<GivenFilter>& 
     for (qint64 e : entries) hits.push_back({index.record(e), index.line(e)});
     return hits;
 }
-
-unsigned char foldByte(unsigned char c) { return foldTable()[c]; }
 }  // namespace searchindex

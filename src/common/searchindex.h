@@ -81,9 +81,6 @@ private:
 
 // The listed records of the index found by every non-blank filter, in file order.
 std::vector<SearchHit> find(const Index& index, const std::vector<GivenFilter>& filters);
-
-// A byte of Windows-1252 text with its letter case folded, as every search compares it.
-unsigned char foldByte(unsigned char c);
 }  // namespace searchindex
 
 template <class Rec>

@@ -1,6 +1,7 @@
 #include "common/searchwindow.h"
 
 #include "core/routines.h"
+#include "core/casefold.h"
 #include "platform/buttons.h"
 #include "platform/controls.h"
 
@@ -13,7 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-QString FoldCase(const QString& s) { return s.toCaseFolded(); }
+QString FoldCase(const QString& s) { return foldWin1252(s); }
 
 
 namespace {

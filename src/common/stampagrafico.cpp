@@ -3,6 +3,7 @@
 #include "core/routines.h"
 #include "platform/chart.h"
 #include "platform/dialogs.h"
+#include "platform/report.h"
 
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -38,6 +39,7 @@ void StampaGrafico(QWidget* owner, const chart::Chart& chart) {
         ui::warning(QStringLiteral("Attenzione: il numero di copie da stampare indicato non è valido."));
         return;
     }
+    if (*copies == 0) return;   // the print dialog holds one copy at least: none is nothing to print
     QPrinter printer(QPrinter::HighResolution);
     printer.setCopyCount(*copies);
     QPrintDialog dialog(&printer, owner);
@@ -47,5 +49,6 @@ void StampaGrafico(QWidget* owner, const chart::Chart& chart) {
     // Every copy is a page of its own: the printer must not repeat each page as well.
     printer.setCopyCount(1);
     printer.setPageOrientation(QPageLayout::Landscape);
-    printCopies(chart, printer, count);
+    // Without the chart module, or with a printer that cannot be opened, nothing comes out.
+    if (!printCopies(chart, printer, count)) report::showPrintFailure();
 }

@@ -11,5 +11,6 @@ namespace chart { class Chart; }
 std::optional<int> CopieDaStampare(const QString& answer);
 
 // Asks whether to print and how many copies, presets that count in the print dialog, and prints
-// the chart once per copy the dialog holds, on landscape pages.
+// the chart once per copy the dialog holds, on landscape pages. A count of 0 prints nothing; a
+// print that fails after the dialog gives the print error notice.
 void StampaGrafico(QWidget* owner, const chart::Chart& chart);

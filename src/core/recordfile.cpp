@@ -135,7 +135,15 @@ void RawRecordFile::overwrite(qint64 index, const void* record) {
 
 qint64 RawRecordFile::append(const void* record) {
     // Whole records only: an incomplete tail is written over.
-    qint64 index = count();
-    writeAt(index, record);
+    const qint64 index = count();
+    try {
+        writeAt(index, record);
+    } catch (const FileError&) {
+        // A record the disk took only in part would be a torn tail for any other reader, or for a
+        // copy of the folder taken now: the file goes back to its whole records.
+        while (::ftruncate(fd_, off_t(index) * recordSize_) < 0 && errno == EINTR) {
+        }
+        throw;
+    }
     return index;
 }

@@ -222,7 +222,7 @@ const QString& TfrmCorsi::testoGuida() {
         u"La scheda di ciascun corso è divisa in tre sezioni: Programma (nome, tipologia, finalità, livello, date, "
         u"orario delle lezioni, requisiti, numero di lezioni e responsabile), Partecipanti (frequentatori, quota, "
         u"incasso e istruttori) e Attività (esercizi, attrezzi e strutture)."_s,
-        u"I frequentatori si importano dall'archivio degli iscritti con la freccia rossa sopra l'elenco dei "
+        u"I frequentatori si importano dall'archivio degli iscritti con la freccia rossa a destra dell'elenco dei "
         u"partecipanti, gli istruttori dall'archivio degli istruttori; il pulsante Calcola moltiplica il numero dei "
         u"frequentatori per la quota partecipativa e scrive il totale incassato."_s,
         u"Il comando Salva inserisce in archivio la scheda nuova o registra le modifiche alla scheda corrente; la "

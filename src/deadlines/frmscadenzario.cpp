@@ -352,7 +352,7 @@ const QString& TfrmScadenzario::testoGuida() {
         u"avviso sonoro lo segnalano; il pulsante \"OK\" mostra l'elenco delle scadenze imminenti. Il calendario "
         u"mostra le scadenze del giorno o del mese scelto."_s,
         u"La casella \"Appuntamento da confermare\" segna gli appuntamenti in attesa di conferma; il loro elenco "
-        u"mostra per ciascuno la data, l'ora, l'iscritto e la persona da incontrare."_s,
+        u"mostra per ciascuno la causale, la data, l'ora, l'iscritto, il beneficiario e l'importo."_s,
         u"Quando un pagamento è stato effettuato, spuntare \"Pagamento effettuato\". L'elenco dei pagamenti da "
         u"effettuare permette di trovare una scheda per nome, richiamarla, spuntare la casella e salvarla."_s,
         u"Ogni giorno può avere un numero qualsiasi di scadenze, mostrate in ordine cronologico; lo storico dei "

@@ -38,6 +38,10 @@ report::Report SchedaScadenza() {
     report::Report r = RecordSheet(u"Scheda Scadenza"_s, u"SCHEDA SCADENZA O APPUNTAMENTO"_s, rows);
     r.findMemo(u"titArcataSup"_s)->name = u"txtTitolo"_s;
     r.bands.front().addPicture(u"imgLogo"_s, QRectF(3.78, 3.78, 21.92, 21.92));
+    // Besides the rule between captions and values, a rule across the sheet parts the card's pairs
+    // from the four blank ones below, in the gap between their frames.
+    const double sottoCarta = 26.46 + 18.9 * 20 - 0.76;
+    r.bands.front().addLine(u"linSeparatoreNote"_s, QPointF(3.78, sottoCarta), QPointF(714.33, sottoCarta));
     return r;
 }
 

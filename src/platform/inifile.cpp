@@ -87,11 +87,32 @@ struct IniFile::Text {
     QString lineBreak = QStringLiteral("\r\n");
     bool utf8 = false;   // the file starts with a UTF-8 byte-order mark
 
+    // A line the change leaves alone is written back with the bytes it was read from, so a byte
+    // that does not decode survives in a file of either encoding.
+    void set(qsizetype i, const QString& line) {
+        lines[i] = line;
+        read_[i] = QByteArray();
+    }
+    void insert(qsizetype i, const QString& line) {
+        lines.insert(i, line);
+        read_.insert(i, QByteArray());
+    }
+    void addRead(const QByteArray& bytes) {
+        lines << (utf8 ? QString::fromUtf8(bytes) : fromWin1252(bytes));
+        read_ << (bytes.isNull() ? QByteArray("") : bytes);
+    }
     QByteArray bytes() const {
-        const QString all = lines.join(lineBreak) + lineBreak;
-        return utf8 ? utf8Mark + all.toUtf8() : toWin1252(all);
+        const QByteArray lineEnd = encoded(lineBreak);
+        QByteArray out = utf8 ? utf8Mark : QByteArray();
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            out += (read_[i].isNull() ? encoded(lines[i]) : read_[i]) + lineEnd;
+        return out;
     }
     static inline const QByteArray utf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+private:
+    QByteArray encoded(const QString& s) const { return utf8 ? s.toUtf8() : toWin1252(s); }
+    QList<QByteArray> read_;   // per line: the bytes read, or null for a line set by the change
 };
 
 IniFile::Text IniFile::read() const {
@@ -101,11 +122,12 @@ IniFile::Text IniFile::read() const {
     if (!f.open(QIODevice::ReadOnly)) throw FileError("cannot read " + path_.toStdString());
     QByteArray bytes = f.readAll();
     t.utf8 = bytes.startsWith(Text::utf8Mark);
-    QString text = t.utf8 ? QString::fromUtf8(bytes.mid(Text::utf8Mark.size())) : fromWin1252(bytes);
-    if (!text.contains(u"\r\n") && text.contains(u'\n')) t.lineBreak = QStringLiteral("\n");
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.lines = text.split(u'\n');
-    if (!t.lines.isEmpty() && t.lines.last().isEmpty()) t.lines.removeLast();
+    if (t.utf8) bytes.remove(0, Text::utf8Mark.size());
+    if (!bytes.contains("\r\n") && bytes.contains('\n')) t.lineBreak = QStringLiteral("\n");
+    bytes.replace("\r\n", "\n");
+    QList<QByteArray> lines = bytes.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    for (const QByteArray& line : lines) t.addRead(line);
     return t;
 }
 
@@ -142,7 +164,7 @@ int IniFile::readInteger(const QString& section, const QString& key, int def) co
 void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
     SettingsLock lock(path_);
     Text text = read();
-    QStringList& all = text.lines;
+    const QStringList& all = text.lines;
     const QString entry = key + u'=' + value;
     qsizetype sectionStart = -1, lastKey = -1;
     bool done = false;
@@ -158,16 +180,17 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
         if (keyOf(all[i], k, v)) {
             lastKey = i;
             if (same(k, key)) {
-                all[i] = entry;
+                text.set(i, entry);
                 done = true;
             }
         }
     }
     if (!done) {
         if (sectionStart >= 0) {
-            all.insert(lastKey + 1, entry);
+            text.insert(lastKey + 1, entry);
         } else {
-            all << u'[' + section + u']' << entry;
+            text.insert(all.size(), u'[' + section + u']');
+            text.insert(all.size(), entry);
         }
     }
     if (!writeWholeFile(path_, text.bytes())) throw FileError("cannot write " + path_.toStdString());

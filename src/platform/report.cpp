@@ -445,8 +445,11 @@ bool printPages(const std::vector<PreparedPage>& pages, const QString& title, QW
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("printDialog"));
     if (ui::showModal(dialog) != QDialog::Accepted) return false;
-    if (ui::scripted()) return writePdf(pages, ui::nextPrintoutPath(), title);
-    return paintPages(pages, printer, [&printer](const PreparedPage& p) { printer.setPageLayout(pageLayout(p)); });
+    const bool printed =
+        ui::scripted() ? writePdf(pages, ui::nextPrintoutPath(), title)
+                       : paintPages(pages, printer, [&printer](const PreparedPage& p) { printer.setPageLayout(pageLayout(p)); });
+    if (!printed) showPrintFailure();
+    return printed;
 }
 
 // One page of the preview, drawn at the window's zoom.
@@ -492,7 +495,7 @@ class PreviewWindow : public QDialog {
 public:
     PreviewWindow(Report& report, QWidget* parent) : QDialog(parent), report_(report) {
         setObjectName(QStringLiteral("previewWindow"));
-        setWindowTitle(QStringLiteral("Anteprima di stampa - ") + report.name);
+        setWindowTitle(report.name);   // the name of the document alone, as the print job is named
         setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -575,6 +578,11 @@ private:
 }  // namespace
 
 bool print(Report& report, QWidget* parent) { return printPages(report.prepare(), report.name, parent); }
+
+void showPrintFailure() {
+    ui::error(QStringLiteral("Attenzione: non è stato possibile stampare.\n\r\n\r"
+                             "Accertarsi che la stampante sia accesa, collegata e disponibile, quindi riprovare."));
+}
 
 void preview(Report& report, QWidget* parent) {
     report.prepare();

@@ -157,8 +157,12 @@ void render(const PreparedPage& page, QPainter& painter, double dpi);
 
 // Prints: the print dialog first, then the printer. While a test script
 // is installed the accepted dialog writes a PDF at ui::nextPrintoutPath() instead. False when the
-// dialog is cancelled or nothing could be printed.
+// dialog is cancelled or nothing could be printed; a print that fails once the dialog was
+// confirmed has shown the error notice (`showPrintFailure`).
 bool print(Report& report, QWidget* parent);
+// The error notice of a print that failed after the operator confirmed the print dialog: the
+// printer could not be opened or the pages could not be drawn. Every print gives the same one.
+void showPrintFailure();
 // The modal preview window (print, zoom, full screen, close; zoom 100 %). While a test script is
 // installed the pages are also written as a PDF at ui::nextPrintoutPath().
 void preview(Report& report, QWidget* parent);

@@ -24,7 +24,9 @@ CheckControls buildCheckDialog(Form* dialog, const QString& prompt, const QStrin
     c.controlla = makeButton(dialog, QStringLiteral("btnControlla"), QStringLiteral("Controlla"));
     c.chiudi = makeButton(dialog, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
     auto* layout = new QVBoxLayout(dialog);
-    layout->addWidget(new QLabel(prompt, dialog));
+    auto* lblTitolo = new QLabel(prompt, dialog);
+    lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
+    layout->addWidget(lblTitolo);
     layout->addWidget(c.edit);
     layout->addLayout(buttonRow({c.controlla, c.chiudi}));
     setEnterNext(c.edit, c.controlla);

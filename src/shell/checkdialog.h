@@ -1,5 +1,5 @@
 #pragma once
-// The shape the code-check dialogs share: a prompt, the edit, "Controlla" and "Chiudi".
+// The shape the code-check dialogs share: a prompt (`lblTitolo`), the edit, "Controlla" and "Chiudi".
 #include <QString>
 
 class Form;

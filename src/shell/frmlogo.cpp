@@ -18,7 +18,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const QSize logoSize(300, 150);
+const QSize logoSize(300, 150);      // the picture's place in the dialog
+const QSize defaultLogoSize(297, 184);
 
 QString logoFile() { return programFile(QStringLiteral("Logo.bmp")); }
 
@@ -40,11 +41,11 @@ QLabel* pictureLabel(QWidget* parent, const QString& name) {
 }  // namespace
 
 QImage TfrmLogo::defaultLogo() {
-    QImage img(logoSize, QImage::Format_RGB32);
+    QImage img(defaultLogoSize, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF badge(8, 8, logoSize.width() - 16, logoSize.height() - 16);
+    const QRectF badge(8, 8, defaultLogoSize.width() - 16, defaultLogoSize.height() - 16);
     QLinearGradient fill(badge.topLeft(), badge.bottomRight());
     fill.setColorAt(0, QColor(0x1d, 0x4e, 0x89));
     fill.setColorAt(1, QColor(0x2f, 0x7f, 0xd8));

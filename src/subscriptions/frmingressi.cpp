@@ -417,7 +417,7 @@ const QString& TitoloAiutoIngressi() {
 
 QStringList AiutoIngressi() {
     return {
-                 u"L'archivio degli ingressi tiene traccia di ogni singolo ingresso degli Iscritti in palestra e "
+                 u"L'archivio degli ingressi tiene traccia di ogni singolo ingresso degli Iscritti nel centro sportivo e "
                  u"permette di seguire con un grafico l'andamento mensile degli ingressi."_s,
                  u"Per registrare un ingresso digitare l'anno nel menu degli ingressi e premere Apri: la data e "
                  u"l'ora sono già compilate con il momento attuale e si possono modificare. Indicare l'attività "

@@ -139,10 +139,3 @@ TEST_F(SearchIndexTest, AFileThatCannotBeReadThrows) {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Cerca.dat")));
     EXPECT_THROW(campi().find(file(), {}), FileError);
 }
-
-TEST(SearchFold, EveryLetterOfTheCodePageFoldsToALetterOfTheCodePage) {
-    for (int b = 1; b < 256; ++b) {
-        const char c = char(b), f = char(searchindex::foldByte(static_cast<unsigned char>(b)));
-        EXPECT_EQ(fromWin1252(&f, 1), fromWin1252(&c, 1).toLower()) << b;
-    }
-}

@@ -1,5 +1,6 @@
 #include "common/stampagrafico.h"
 #include "platform/chart.h"
+#include "printouts.h"
 #include "testsupport.h"
 
 #include <QPrintDialog>
@@ -100,4 +101,20 @@ TEST_F(StampaGraficoTest, NoCancelOrATooLargeCountPrintsNothing) {
     run(QStringLiteral("1"), false);
     EXPECT_EQ(preset, 1);
     EXPECT_TRUE(ui::printouts().isEmpty());
+}
+
+TEST_F(StampaGraficoTest, ACountOfNoneShowsNoPrintDialogAndPrintsNothing) {
+    run(QStringLiteral("0"));
+    EXPECT_FALSE(preset);
+    EXPECT_TRUE(ui::printouts().isEmpty());
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Si vuole stampare il presente grafico statistico?")});
+}
+
+TEST_F(StampaGraficoTest, APrintThatCannotBeMadeAfterTheDialogSaysSo) {
+    failNextPrintouts();
+    run(QStringLiteral("2"));
+    EXPECT_EQ(preset, 2);
+    ASSERT_EQ(ui::shownBoxes().size(), 2u);
+    EXPECT_EQ(ui::shownBoxes()[1].kind, ui::Box::Error);
+    EXPECT_TRUE(ui::shownBoxes()[1].text.startsWith(QStringLiteral("Attenzione: non è stato possibile stampare.")));
 }

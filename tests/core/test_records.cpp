@@ -1,4 +1,5 @@
 #include "common/archive.h"
+#include "core/casefold.h"
 #include "core/folder.h"
 #include "platform/controls.h"
 #include "testsupport.h"
@@ -120,6 +121,32 @@ TEST_F(RecordFileTest, AppendWritesOverTheIncompleteTail) {
     EXPECT_EQ(f.read(1).Nome.text(), "b");
     f.close();
     EXPECT_EQ(bytes("Prova.pro").size(), qsizetype(2 * sizeof(TProvaRec)));
+}
+
+TEST_F(RecordFileTest, AnAppendTheDiskCannotTakeLeavesOnlyTheWholeRecords) {
+    const QByteArray whole = record("a", "", "No", "") + record("b", "", "No", "");
+    TProvaRec r{};
+    r.Nome.setText("c");
+    struct Case {
+        const char* what;
+        QByteArray before;
+        qint64 limit;   // bytes the file may reach
+    } cases[] = {
+        {"a few bytes of the record fit", whole, whole.size() + 10},
+        {"not one byte fits", whole, whole.size()},
+        {"a torn tail was there already", whole + QByteArray(5, 'x'), whole.size() + 10},
+    };
+    for (const Case& c : cases) {
+        writeBytes("Prova.pro", c.before);
+        RecordFile<TProvaRec> f(file());
+        {
+            FileSizeLimit limit(c.limit);
+            EXPECT_THROW(f.append(r), FileError) << c.what;
+        }
+        EXPECT_EQ(f.count(), 2) << c.what;
+        f.close();
+        EXPECT_EQ(bytes("Prova.pro"), whole) << c.what;
+    }
 }
 
 TEST_F(RecordFileTest, AScanSeesEveryRecordAcrossGrowingChunksAndEveryWrite) {
@@ -335,6 +362,17 @@ TEST(Win1252, RoundTripOfEveryByte) {
     EXPECT_EQ(toWin1252(fromWin1252(all)), all);
     EXPECT_EQ(fromWin1252(QByteArray("\x80\x9F\xE0")), QString::fromUtf8("€Ÿà"));
     EXPECT_EQ(toWin1252(QString::fromUtf8("Sì 😀")), QByteArray("S\xEC ?"));
+}
+
+TEST(Win1252, CaseFoldKeepsEveryCharacterOfTheCodePage) {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b) all.append(char(b));
+    const QString folded = foldWin1252(fromWin1252(all));
+    EXPECT_TRUE(fitsWin1252(folded));
+    QByteArray bytes;   // the byte fold and the text fold are one rule
+    for (int b = 0; b < 256; ++b) bytes.append(char(foldWin1252(static_cast<unsigned char>(b))));
+    EXPECT_EQ(toWin1252(folded), bytes);
+    EXPECT_EQ(foldWin1252(QString::fromUtf8("DµSS ß ŁÀ×Ÿ")), QString::fromUtf8("dµss ß Łà×ÿ"));
 }
 
 TEST(ProgramFolder, YearlyNamesNeedFourAsciiDigits) {

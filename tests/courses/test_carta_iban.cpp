@@ -2,6 +2,7 @@
 #include "courses/frmcarta.h"
 #include "courses/frmiban.h"
 
+#include <QLabel>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -79,4 +80,18 @@ TEST_F(CheckDialogTest, CardAndIbanKeepTheFocusAfterALengthWarningAndCloseWithou
 
     TfrmCarta carta;
     EXPECT_EQ(carta.windowTitle(), u" Controllo carta di credito"_s);
+}
+
+TEST_F(CheckDialogTest, CardAndIbanPromptsAreTheirLblTitolo) {
+    TfrmCarta carta;
+    TfrmIban iban;
+    const std::pair<QWidget*, QString> prompts[] = {
+        {&carta, u"Immettere il numero di carta di credito e premere il pulsante di controllo."_s},
+        {&iban, u"Immettere l'IBAN e premere il pulsante di controllo."_s},
+    };
+    for (const auto& [dlg, text] : prompts) {
+        auto* lblTitolo = dlg->findChild<QLabel*>(u"lblTitolo"_s);
+        ASSERT_NE(lblTitolo, nullptr) << dlg->objectName().toStdString();
+        EXPECT_EQ(lblTitolo->text(), text);
+    }
 }

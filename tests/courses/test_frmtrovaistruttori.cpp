@@ -62,11 +62,19 @@ TEST_F(Picker, EveryGivenFilterMustMatchItsFieldFoldingCase) {
 }
 
 TEST_F(Picker, TheLineIsThePickerLineInCourierElevenWide1400) {
-    archivio({istruttore(u"Rossi"_s, u"Mario"_s)});
+    TIstruttoreRec corto = istruttore(u"  Rossi "_s, u" Mario "_s);
+    corto.Note.setText(u" il sabato "_s);
+    TIstruttoreRec lungo = istruttore(u"Bianchi Della Valle"_s, u"Anna Maria"_s);
+    lungo.Categoria.setText(u"Personal trainer certificato"_s);
+    lungo.Recapito.setText(u"+39 333 1234567 int. 2"_s);
+    archivio({corto, lungo});   // listed sorted
     auto dlg = open();
     dlg->btnCercaClick();
-    ASSERT_EQ(dlg->lstRecords->count(), 1);
-    EXPECT_EQ(dlg->lstRecords->item(0)->text(), LineaIstruttore(istruttore(u"Rossi"_s, u"Mario"_s)));
+    EXPECT_EQ(listLines(dlg->lstRecords),
+              (QStringList{u"Bianchi Della Valle Anna Mar  C.F. RSSMRA80A01H501U  Cat. Personal trainer certifi  "
+                           u"Tel. +39 333 123456  Note: "_s,
+                           u"Rossi Mario                   C.F. RSSMRA80A01H501U  Cat. Fitness                   "
+                           u"Tel. 3331234567      Note: il sabato"_s}));
     EXPECT_EQ(dlg->lstRecords->font().pointSize(), 11);
     EXPECT_EQ(dlg->settings().itemWidth, 1400);
     EXPECT_EQ(dlg->windowTitle(), u" Trova Istruttori in archivio"_s);

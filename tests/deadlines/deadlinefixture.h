@@ -31,7 +31,7 @@ inline TScadenzaRec scadenza(const QString& data, const QString& avviso, const Q
     r.Avviso.setText(avviso);
     r.Pagatore.setText(pagatore);
     r.CodFisc.setText(QStringLiteral("RSSMRA80A01H501U"));
-    r.Beneficiario.setText(QStringLiteral("Palestra"));
+    r.Beneficiario.setText(QStringLiteral("Centro Ardesia"));
     r.Dettagli.setText(causale);
     r.Costo.setText(QStringLiteral("10,00"));
     r.DaConfermare.setText(FlagNo());

@@ -121,9 +121,9 @@ TEST_F(DeadlineGrids, TheYearExportWritesEveryDeadlineInFileOrder) {
     const QByteArray expected =
         beginning("Scadenzario e Appuntamenti") + headerRow(false) +
         dataRow({"20/03/2024", "10:00", "Rossi Mario", "RSSMRA80A01H501U", "T-7", "Attivit\xE0 &amp; sport",
-                 "3331234567", "0543 1234", "Istruttore", "Sala &lt;A&gt;", "1 ora", "Palestra", "Quota mensile",
+                 "3331234567", "0543 1234", "Istruttore", "Sala &lt;A&gt;", "1 ora", "Centro Ardesia", "Quota mensile",
                  "Contanti", "10,00", "Ric. 12", "No", "No", "nota"}) +
-        dataRow({"05/01/2024", "09:30", "Bianchi Anna", "RSSMRA80A01H501U", "", "", "", "", "", "", "", "Palestra",
+        dataRow({"05/01/2024", "09:30", "Bianchi Anna", "RSSMRA80A01H501U", "", "", "", "", "", "", "", "Centro Ardesia",
                  "Affitto", "", "10,00", "", "S\xEC", "No", ""}) +
         ending;
     EXPECT_EQ(bytes("Scadenzario_e_Appuntamenti.xls"), expected);
@@ -139,7 +139,7 @@ TEST_F(DeadlineGrids, TheMonthExportWritesTheSortedRowsWithTheirKey) {
     dlg->cmdEsporta->click();
     const auto row = [](const QByteArray& data, const QByteArray& time, const QByteArray& name, const QByteArray& key) {
         return dataRow({data, time, name, "RSSMRA80A01H501U", "T-7", "Attivit\xE0 &amp; sport", "3331234567",
-                        "0543 1234", "Istruttore", "Sala &lt;A&gt;", "1 ora", "Palestra", "Quota mensile", "Contanti",
+                        "0543 1234", "Istruttore", "Sala &lt;A&gt;", "1 ora", "Centro Ardesia", "Quota mensile", "Contanti",
                         "10,00", "Ric. 12", "No", "No", "nota", key});
     };
     EXPECT_EQ(bytes("Scadenze_Mensili.xls"),

@@ -304,8 +304,10 @@ TEST_F(Card, TheMemberPickerFillsSixFieldsAndKeepsTheRecordNumber) {
 
 TEST_F(Card, ListCombosTakeOnlyEnterAndTheLimitsFollowTheFields) {
     apri();
-    w->txtMese->setEditText("Marzo");
-    w->txtMese->setFocus();
+    w->txtMese->setCurrentIndex(w->txtMese->findText("Marzo"));   // as a pick from the drop-down leaves it
+    ASSERT_NE(w->txtMese->currentIndex(), -1);
+    ASSERT_FALSE(w->txtMese->hasFocus());
+    w->txtMese->setFocus(Qt::TabFocusReason);
     for (int key : {Qt::Key_A, Qt::Key_Backspace, Qt::Key_Delete}) QTest::keyClick(w->txtMese, Qt::Key(key));
     EXPECT_EQ(w->txtMese->currentText(), "Marzo");
     EXPECT_EQ(w->txtMese->currentIndex(), -1);

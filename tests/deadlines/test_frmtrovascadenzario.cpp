@@ -75,17 +75,20 @@ TEST_F(Search, TwoEqualLinesEachLoadTheirOwnRecord) {
     b.Note.setText("seconda");
     archivio("2024", {scadenza("01/06/2024", "1", "Altro"), a, b});
     apri();
-    for (int row : {1, 2}) {
+    const struct {
+        int row;
+        const char* position;   // the record's number, counted from 1
+        const char* note;
+    } cases[] = {{1, "2", "prima"}, {2, "3", "seconda"}};
+    for (const auto& c : cases) {
         auto dlg = open();
         dlg->btnCercaClick();
         ASSERT_EQ(dlg->lstRecords->count(), 3);
         EXPECT_EQ(dlg->lstRecords->item(1)->text(), dlg->lstRecords->item(2)->text());
-        const qint64 record = dlg->recordOf(row);
-        dlg->lstRecords->setCurrentRow(row);
-        dlg->lstRecordsDblClick();
+        doubleClickRow(dlg->lstRecords, c.row);
         EXPECT_FALSE(dlg->isVisible());
-        EXPECT_EQ(w->lblPosizione->text(), QString::number(record + 1));
-        EXPECT_EQ(w->txtNote->text(), record == 1 ? "prima" : "seconda");
+        EXPECT_EQ(w->lblPosizione->text(), c.position);
+        EXPECT_EQ(w->txtNote->text(), c.note);
         EXPECT_EQ(w->lblData->text(), "12/06/2024");
     }
 }

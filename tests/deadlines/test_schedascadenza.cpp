@@ -46,6 +46,20 @@ TEST_F(Sheet, PrintsTheCardOnScreenWithTheMonthByName) {
     for (const char* n : {"titCampo21", "txtCampo21", "titCampo24", "txtCampo24"}) EXPECT_EQ(text(n), " ");
     EXPECT_EQ(text("txtCalce"), "Stampa eseguita in data 10/06/2024 alle ore 09:15:20");
     EXPECT_NE(w->repScheda.findPicture("imgLogo"), nullptr);
+    // Two separator lines: down between captions and values, across under the twentieth pair.
+    std::vector<QLineF> lines;
+    for (const auto& o : w->repScheda.pages().at(0).objects)
+        if (o->kind() == report::Object::Kind::Line) lines.push_back(static_cast<const report::Line&>(*o).line());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].dx(), 0);
+    EXPECT_GT(lines[0].dy(), 400);
+    EXPECT_EQ(lines[1].dy(), 0);
+    EXPECT_GT(lines[1].dx(), 700);
+    const report::Memo* ventesima = w->repScheda.pages().at(0).text("txtCampo20");
+    const report::Memo* ventunesima = w->repScheda.pages().at(0).text("txtCampo21");
+    ASSERT_TRUE(ventesima && ventunesima);
+    EXPECT_GT(lines[1].y1(), ventesima->rect.bottom());
+    EXPECT_LT(lines[1].y1(), ventunesima->rect.top());
     EXPECT_EQ(bytes("2024.sca"), QByteArray());   // printed from the screen, not from the file
 }
 

@@ -91,6 +91,35 @@ TEST_F(Picker, SearchListsTheMembersMatchingEveryGivenFilter) {
     EXPECT_TRUE(boxTexts().isEmpty());
 }
 
+TEST_F(Picker, EveryLetterOfTheCodePageIsFoundByItsCapitalAndItsSmallForm) {
+    // Each capital with its small letter, then the letters that have no other form.
+    const QString capitals = QString::fromUtf8("ABCDEFGHIJKLMNOPQRSTUVWXYZŠŒŽŸÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞ");
+    const QString smalls = QString::fromUtf8("abcdefghijklmnopqrstuvwxyzšœžÿàáâãäåæçèéêëìíîïðñòóôõöøùúûüýþ");
+    const QString alone = QString::fromUtf8("ßµƒªº");
+    ASSERT_EQ(capitals.size(), smalls.size());
+    std::vector<TIscrittoRec> members;
+    for (qsizetype i = 0; i < capitals.size(); ++i) {
+        members.push_back(socio(u'(' + capitals[i] + u')'));
+        members.push_back(socio(u'<' + smalls[i] + u'>'));
+    }
+    for (QChar c : alone) members.push_back(socio(u'[' + c + u']'));
+    archivio(members);
+    auto dlg = open();
+    const auto found = [&](QChar letter) {
+        dlg->txtTesserato->clear();
+        typeText(dlg->txtTesserato, letter);
+        dlg->btnCerca->click();
+        return names(listLines(dlg->lstRecords));
+    };
+    for (qsizetype i = 0; i < capitals.size(); ++i) {
+        const QStringList both = {u'(' + capitals[i] + u')', u'<' + smalls[i] + u'>'};
+        EXPECT_EQ(found(capitals[i]), both) << int(capitals[i].unicode());
+        EXPECT_EQ(found(smalls[i]), both) << int(smalls[i].unicode());
+    }
+    for (QChar c : alone) EXPECT_EQ(found(c), QStringList{u'[' + c + u']'}) << int(c.unicode());
+    EXPECT_TRUE(boxTexts().isEmpty());
+}
+
 TEST_F(Picker, AnEmptyArchiveGivesAnEmptyListAndAFileFailureStaysOnTheFilters) {
     auto dlg = open();
     dlg->btnCerca->click();

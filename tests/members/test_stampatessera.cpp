@@ -164,14 +164,14 @@ TEST_F(StampaTesseraTest, TheReportCarriesTheCardOfTheWindow) {
     QImage photo(60, 80, QImage::Format_RGB32);
     photo.fill(Qt::red);
     ASSERT_TRUE(photo.save(path("1.jpg")));
-    writeBytes("Tesserini.ini", "[Dati Ente]\r\nDenominazione=Palestra Alfa\r\nSottotitolo 1=Via Roma 1\r\n"
+    writeBytes("Tesserini.ini", "[Dati Ente]\r\nDenominazione=Centro Sportivo Alfa\r\nSottotitolo 1=Via Roma 1\r\n"
                                 "Sottotitolo 2=Tel. 011\r\nAnnotazioni=Stagione 2024\r\n");
     open();
     frmTessera->cmdPrimo->click();
     frmTessera->titAnnotazioni->setText("  Valida con documento ");   // unsaved edits are printed
     Printed p = print([](TfrmStampaTessera&) {});
     const std::vector<std::pair<QString, QString>> texts = {
-        {"txtAssociazione", "Palestra Alfa"},
+        {"txtAssociazione", "Centro Sportivo Alfa"},
         {"txtSottotitolo01", "Via Roma 1"},
         {"txtSottotitolo02", "Tel. 011"},
         {"txtAnnotazioni", "Valida con documento"},
@@ -232,7 +232,7 @@ TEST_F(StampaTesseraTest, ThePreviewShowsThePlaceholdersWithoutMargins) {
     frmTessera->cmdAnteprima->click();
     ASSERT_EQ(modals.size(), 2);
     EXPECT_EQ(modals[0], "frmAnteprimaTessera");
-    EXPECT_EQ(previewTitle, "Anteprima di stampa - Tessera Iscritto");
+    EXPECT_EQ(previewTitle, "Tessera Iscritto");
     // Without a photo the card keeps the photo's place empty: the silhouette is for the screen.
     auto* foto = static_cast<const report::Picture*>(object(page, "imgFoto"));
     ASSERT_NE(foto, nullptr);

@@ -94,7 +94,7 @@ const QStringList placeholders = {"Cognome e nome Iscritto", QString::fromUtf8("
 TEST_F(TesseraTest, ShowsThePlaceholdersAndNewClearsTheMemberButNotTheOrganisation) {
     addMembers({{"  Rossi Mario ", " Nuoto", "T-001 ", "01/01/2024", "31/12/2024"}});
     writePicture("1.jpg", Qt::red);
-    writeBytes("Tesserini.ini", "[Dati Ente]\r\nDenominazione=Palestra Alfa\r\n");
+    writeBytes("Tesserini.ini", "[Dati Ente]\r\nDenominazione=Centro Sportivo Alfa\r\n");
     open();
     EXPECT_EQ(cardTexts(), placeholders);
     EXPECT_EQ(frmTessera->lblPosizione->text(), "");
@@ -108,7 +108,7 @@ TEST_F(TesseraTest, ShowsThePlaceholdersAndNewClearsTheMemberButNotTheOrganisati
     EXPECT_EQ(cardTexts(), placeholders);
     EXPECT_EQ(frmTessera->lblPosizione->text(), "");
     EXPECT_TRUE(samePicture(foto(), picture(frmTessera->imgBianco)));
-    EXPECT_EQ(organisation(), QStringList({"Palestra Alfa", "", "", ""}));
+    EXPECT_EQ(organisation(), QStringList({"Centro Sportivo Alfa", "", "", ""}));
     EXPECT_TRUE(boxTexts().isEmpty());
 }
 

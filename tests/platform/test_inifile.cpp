@@ -69,6 +69,22 @@ TEST_F(IniTest, AByteOrderMarkIsSkippedAndKeptWithTheUtf8Text) {
     EXPECT_EQ(bytes("Prova.ini"), QByteArray("\xEF\xBB\xBF[Dati]\r\nNome=Societ\xC3\xA0\r\nCitta=Forl\xC3\xAC\r\n"));
 }
 
+TEST_F(IniTest, BytesThatDoNotDecodeAreWrittenBackAsTheyWere) {
+    struct Case {
+        QByteArray before, after;
+    } cases[] = {
+        {"\xEF\xBB\xBF\xA0", "\xEF\xBB\xBF\xA0\r\n[Dati]\r\nNome=Societ\xC3\xA0\r\n"},
+        {"\xEF\xBB\xBF; caff\xE8\n[Dati]\nNome=x\xFF\nAltro=\xC3\n",
+         "\xEF\xBB\xBF; caff\xE8\n[Dati]\nNome=Societ\xC3\xA0\nAltro=\xC3\n"},
+        {"[Dati]\r\nAltro=\x81\x8D\r\n", "[Dati]\r\nAltro=\x81\x8D\r\nNome=Societ\xE0\r\n"},
+    };
+    for (const Case& c : cases) {
+        writeBytes("Prova.ini", c.before);
+        IniFile(path("Prova.ini")).writeString("Dati", "Nome", QStringLiteral("Società"));
+        EXPECT_EQ(bytes("Prova.ini"), c.after) << c.before.toHex(' ').toStdString();
+    }
+}
+
 // Two copies of the program changing one settings file at the same moment keep each other's keys.
 TEST_F(IniTest, TwoProcessesWritingAtOnceKeepEveryKey) {
     constexpr int keys = 300;

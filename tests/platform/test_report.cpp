@@ -1,4 +1,5 @@
 #include "platform/report.h"
+#include "printouts.h"
 #include "testsupport.h"
 
 #include <QComboBox>
@@ -227,4 +228,26 @@ TEST_F(ReportOutput, PreviewIsAModalWindowAtFullSizeThatCanPrint) {
     preview(r, nullptr);
     EXPECT_EQ(printDialogs, 1);
     EXPECT_EQ(ui::printouts().size(), 2);   // the preview itself, then its print
+}
+
+// From the print dialog and from the preview's print button alike.
+TEST_F(ReportOutput, APrintThatFailsAfterTheDialogGivesTheErrorNotice) {
+    script.onModal = [](QDialog& d) {
+        if (qobject_cast<QPrintDialog*>(&d)) return d.accept();
+        d.findChild<QToolButton*>("btnStampa")->click();
+    };
+    ui::installScript(script);
+    Report r = sheet();
+    failNextPrintouts();
+    EXPECT_FALSE(print(r, nullptr));
+    ASSERT_EQ(ui::shownBoxes().size(), 1u);
+    EXPECT_EQ(ui::shownBoxes()[0].kind, ui::Box::Error);
+    EXPECT_EQ(ui::shownBoxes()[0].text, QStringLiteral("Attenzione: non è stato possibile stampare.\n\r\n\r"
+                                                      "Accertarsi che la stampante sia accesa, collegata e "
+                                                      "disponibile, quindi riprovare."));
+    ui::installScript(script);
+    failNextPrintouts(2);   // the preview's own copy, then its print
+    preview(r, nullptr);
+    ASSERT_EQ(ui::shownBoxes().size(), 1u);
+    EXPECT_EQ(ui::shownBoxes()[0].kind, ui::Box::Error);
 }

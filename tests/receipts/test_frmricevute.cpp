@@ -158,6 +158,23 @@ TEST_F(RicevuteTest, SaveChecksRefuseInOrder) {
     }
 }
 
+// The disk takes only part of the new record: the archive stays as it was, whole records only.
+TEST_F(RicevuteTest, ANewReceiptOnAFullDiskLeavesTheArchiveAsItWas) {
+    archivio(QList<QByteArray>(2, documento({cliente("x")})));
+    const QByteArray prima = archivio();
+    w()->PulisciScheda();
+    w()->txtCliente->setText(u"Rossi Mario"_s);
+    w()->txtNumRic->setText(u"3/2024"_s);
+    w()->txtData->setText(u"15/03/2024"_s);
+    {
+        FileSizeLimit limit(prima.size() + 1000);
+        w()->cmdSalva->click();
+    }
+    EXPECT_EQ(boxKinds().size(), 1u);
+    EXPECT_EQ(archivio(), prima);
+    EXPECT_EQ(pos(), QString());
+}
+
 // Advances larger than the rows: the amount due is negative and rounded like any other.
 TEST_F(RicevuteTest, ANegativeTotal) {
     w()->txtPrezzo[0]->setText(u"10,00"_s);
@@ -185,7 +202,7 @@ TEST_F(RicevuteTest, NewReceiptNumberCarriesTodaysYear) {
 }
 
 TEST_F(RicevuteTest, AnUnwritableSettingsFileAtCloseIsReportedAndTheMainMenuComesBack) {
-    w()->txtDitta->setText(u"Palestra con un nome abbastanza lungo"_s);
+    w()->txtDitta->setText(u"Centro sportivo con un nome abbastanza lungo"_s);
     {
         FileSizeLimit limit(8);
         w()->cmdEsci->click();

@@ -1,4 +1,5 @@
 #include "documentotest.h"
+#include "printouts.h"
 
 #include "core/folder.h"
 #include "platform/report.h"
@@ -6,11 +7,13 @@
 #include "sales/frmstampapreventivo.h"
 #include "shell/frmlogo.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -212,6 +215,48 @@ TEST_F(Duplice, ACancelledPrintDialogPrintsNothingAndThePreviewPrintsAsTyped) {
     const QString testo = strumento(u"pdftotext"_s, {ui::printouts().first(), u"-"_s});
     if (testo.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_EQ(testo.count(u"quarto comma"_s), 2);
+}
+
+TEST_F(Duplice, APrintThatFailsAfterThePrintDialogSaysSo) {
+    script.onModal = [](QDialog& d) {
+        if (qobject_cast<QPrintDialog*>(&d)) return d.accept();
+        if (d.objectName() == u"frmStampaPreventivo") static_cast<TfrmStampaPreventivo&>(d).btnStampa->click();
+    };
+    ui::installScript(script);
+    failNextPrintouts();
+    w()->cmdStampa->click();
+    ASSERT_EQ(ui::shownBoxes().size(), 1u);
+    EXPECT_EQ(ui::shownBoxes()[0].kind, ui::Box::Error);
+    EXPECT_TRUE(ui::shownBoxes()[0].text.startsWith(u"Attenzione: non è stato possibile stampare."_s));
+}
+
+// Each dialog opens on "Annulla", first in the Tab order, so Enter closes it and nothing comes out.
+TEST_F(Duplice, EveryDialogOpensOnAnnullaAndEnterCancels) {
+    const std::pair<QToolButton*, QString> comandi[] = {{w()->cmdAnteprima, u"frmAnteprimaPreventivo"_s},
+                                                        {w()->cmdStampa, u"frmStampaPreventivo"_s},
+                                                        {w()->cmdPDF, u"frmPDF_Preventivo"_s}};
+    for (const auto& [comando, nome] : comandi) {
+        bool aperta = false;
+        script.onModal = [&, nome = nome](QDialog& d) {
+            if (d.objectName() != nome) return;
+            aperta = true;
+            activate(&d);
+            QStringList ordine;   // the buttons in the order Tab reaches them from the dialog
+            for (QWidget* c = d.nextInFocusChain(); c != &d; c = c->nextInFocusChain())
+                if (qobject_cast<QPushButton*>(c) && (c->focusPolicy() & Qt::TabFocus)) ordine << c->objectName();
+            EXPECT_EQ(ordine, (QStringList{u"btnAnnulla"_s, u"btnStampa"_s})) << nome.toStdString();
+            ASSERT_NE(QApplication::focusWidget(), nullptr) << nome.toStdString();
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), u"btnAnnulla"_s) << nome.toStdString();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_FALSE(d.isVisible()) << nome.toStdString();
+        };
+        ui::installScript(script);
+        comando->click();
+        EXPECT_TRUE(aperta) << nome.toStdString();
+        EXPECT_TRUE(ui::printouts().isEmpty()) << nome.toStdString();
+        EXPECT_TRUE(ui::shownBoxes().empty()) << nome.toStdString();
+        EXPECT_FALSE(QFile::exists(path(u"Preventivo.pdf"_s))) << nome.toStdString();
+    }
 }
 
 TEST_F(Duplice, TheLogoIsReadAtEveryShowing) {

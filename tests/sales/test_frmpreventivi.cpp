@@ -35,7 +35,7 @@ TEST_F(DocumentoTest, ASavedQuoteIsTheRecordBuiltByHand) {
     w()->txtRiferimenti->setText(u"  Rif. 12  "_s);
     w()->txtNumRic->setText(u"3/2025"_s);
     w()->txtData->setText(u"10/02/2025"_s);
-    w()->txtDitta->setText(u"Palestra Quorvale"_s);
+    w()->txtDitta->setText(u"Centro Sportivo Ardesia"_s);
     w()->txtProvCliente->setEditText(u"fc"_s);   // as a picker writes it: stays as written
     w()->txtDesc[0]->setText(u"Abbonamento annuale"_s);
     w()->txtPrezzo[0]->setText(u"300,00"_s);
@@ -49,7 +49,7 @@ TEST_F(DocumentoTest, ASavedQuoteIsTheRecordBuiltByHand) {
     EXPECT_EQ(boxTexts(), QStringList{u"La scheda corrente è stata inserita in archivio."_s});
     EXPECT_EQ(pos(), u"1"_s);
     const QByteArray primo = documento({
-        numRic("3/2025"), data("10/02/2025"), ditta("Palestra Quorvale"), cliente(QByteArray(50, 'x')),
+        numRic("3/2025"), data("10/02/2025"), ditta("Centro Sportivo Ardesia"), cliente(QByteArray(50, 'x')),
         cittaCliente("Citt\xe0"), provCliente("fc"), riferimenti("Rif. 12"), desc(1, "Abbonamento annuale"),
         desc(2, "Solo descrizione"), desc(30, "Ultima"), prezzo(1, "300,00"), prezzo(30, "1234567890"),
         totCorrispettivi("1234568190"), acconti("0,00"), tassa("2,00"), totale("1234568192"), saldata(true),

@@ -54,6 +54,7 @@ protected:
 TEST_F(LogoTest, FirstUseStoresTheDefaultLogoAsBitmap) {
     EXPECT_FALSE(apply([](TfrmLogo& dlg) { EXPECT_EQ(dlg.logo(), TfrmLogo::defaultLogo()); }));
     EXPECT_EQ(bmp(bytes("Logo.bmp")), TfrmLogo::defaultLogo());
+    EXPECT_EQ(TfrmLogo::defaultLogo().size(), QSize(297, 184));
 }
 
 TEST_F(LogoTest, AChosenJpegIsStoredAsBitmapWithTheSamePicture) {

@@ -52,7 +52,7 @@ TEST_F(NumberingTest, FirstUseShowsOneAndCreatesTheSection) {
 }
 
 TEST_F(NumberingTest, RoundTripTouchesOnlyTheSectionOfTheKey) {
-    const QByteArray before = "[Dati Ditta]\r\nRagione Sociale=Palestra Sole\r\n"
+    const QByteArray before = "[Dati Ditta]\r\nRagione Sociale=Centro Sportivo Sole\r\n"
                               "[Numerazione Preventivi]\r\nInizio=7\r\nIndicazione Anno Solare=No\r\n";
     writeBytes("Quorvale.ini", before);
     Shown first = apply(" abbonamenti ", [](TfrmNumerazione& dlg) {
@@ -69,7 +69,7 @@ TEST_F(NumberingTest, RoundTripTouchesOnlyTheSectionOfTheKey) {
     Shown quotes = apply("preventivi", [](TfrmNumerazione& dlg) { dlg.txtInizio->setText("0"); });
     EXPECT_EQ(quotes.inizio, "7");
     EXPECT_FALSE(quotes.annoSolare);
-    EXPECT_TRUE(bytes("Quorvale.ini").startsWith("[Dati Ditta]\r\nRagione Sociale=Palestra Sole\r\n"
+    EXPECT_TRUE(bytes("Quorvale.ini").startsWith("[Dati Ditta]\r\nRagione Sociale=Centro Sportivo Sole\r\n"
                                                  "[Numerazione Preventivi]\r\nInizio=0\r\nIndicazione Anno Solare=No\r\n"
                                                  "[Numerazione Abbonamenti]\r\nInizio=250\r\nIndicazione Anno Solare=S\xec\r\n"));
 }

@@ -64,9 +64,9 @@ TEST_F(LoginTest, TheOlderScrambledPasswordIsCaseInsensitiveAndIgnoresBlanks) {
 }
 
 TEST_F(LoginTest, AHashedPasswordLogsIn) {
-    storePassword(QStringLiteral("PALESTRA"));
+    storePassword(QStringLiteral("ARDESIA"));
     startWindows();
-    expectAccepted(QStringLiteral("palestra "));
+    expectAccepted(QStringLiteral("ardesia "));
 }
 
 TEST_F(LoginTest, OkButtonLogsInLikeEnter) {
