@@ -20,8 +20,12 @@ QString memoStored(const QString& shown) {
 }
 }  // namespace
 
-std::function<bool()> isBlank(const QLineEdit* field) {
-    return [field] { return Trim(field->text()).isEmpty(); };
+std::function<bool()> isBlank(const QWidget* field) {
+    return [field] { return Trim(controlText(field)).isEmpty(); };
+}
+
+std::function<bool()> isShorterThan(const QWidget* field, int length) {
+    return [field, length] { return Trim(controlText(field)).size() < length; };
 }
 
 std::function<bool()> isNotADate(const QLineEdit* field) {

@@ -65,7 +65,9 @@ struct SaveCheck {
 };
 
 // The conditions most save checks test, on the control's text as the check runs.
-std::function<bool()> isBlank(const QLineEdit* field);
+std::function<bool()> isBlank(const QWidget* field);
+// The trimmed text has fewer than `length` characters (a day or an hour typed with one digit).
+std::function<bool()> isShorterThan(const QWidget* field, int length);
 // The trimmed text is not a date "dd/mm/yyyy" that exists.
 std::function<bool()> isNotADate(const QLineEdit* field);
 // The first date is later than the second; false while either is not a date.

@@ -102,6 +102,13 @@ QLabel* positionLabel() {
     return l;
 }
 
+QLabel* valueLabel(const char* name, const QString& text) {
+    auto* l = new QLabel(text);
+    l->setObjectName(QLatin1String(name));
+    l->setProperty("ruolo", "valore");
+    return l;
+}
+
 QFrame* separator() {
     auto* f = new QFrame;
     f->setFrameShape(QFrame::VLine);

@@ -37,6 +37,8 @@ QPushButton* button(const char* name, const QString& caption);
 QToolButton* command(const char* name, const char* svg, const char* caption);
 // The record number between the navigation commands.
 QLabel* positionLabel();
+// A value the card shows and the operator does not type (the archive's year).
+QLabel* valueLabel(const char* name, const QString& text);
 // A thin vertical line between groups of commands.
 QFrame* separator();
 

@@ -34,12 +34,6 @@ using ui::Box;
 const QString titolo = u" Gestione Quorvale Pro 3.0 - Scadenzario e Appuntamenti"_s;
 const QString titoloAnno = u" Gestione Quorvale Pro 3.0 - Scadenzario e appuntamenti anno "_s;
 
-std::function<bool()> vuoto(const QWidget* c) {
-    return [c] { return Trim(controlText(c)).isEmpty(); };
-}
-std::function<bool()> corto(const QWidget* c) {
-    return [c] { return Trim(controlText(c)).size() < 2; };
-}
 // A step of the save that only prepares a value and never stops it.
 SaveCheck passo(std::function<void()> fai) {
     return {[fai = std::move(fai)] {
@@ -233,18 +227,20 @@ std::vector<SaveCheck> TfrmScadenzario::controlliSalvataggio() const {
             for (QComboBox* c : combo()) deselectItem(c);
             if (Trim(txtCosto->text()).isEmpty()) txtCosto->setText(u"0,00"_s);
         }),
-        {vuoto(txtGiorno), Box::Warning, salvare + u"il giorno della scadenza."_s, txtGiorno},
-        {corto(txtGiorno), Box::Warning, salvare + u"il giorno della scadenza usando due cifre."_s, txtGiorno},
-        {vuoto(txtMese), Box::Warning, salvare + u"il mese della scadenza."_s, txtMese},
-        {vuoto(txtOreApp), Box::Warning, salvare + u"l'ora dell'appuntamento."_s, txtOreApp},
-        {vuoto(txtMinutiApp), Box::Warning, salvare + u"i minuti dell'ora dell'appuntamento."_s, txtMinutiApp},
-        {corto(txtOreApp), Box::Warning, salvare + u"l'ora dell'appuntamento usando due cifre."_s, txtOreApp},
-        {corto(txtMinutiApp), Box::Warning, salvare + u"i minuti dell'ora dell'appuntamento usando due cifre."_s,
-         txtMinutiApp},
-        {vuoto(txtAvviso), Box::Warning, salvare + u"i giorni di preavviso."_s, txtAvviso},
-        {vuoto(txtPagatore), Box::Warning, salvare + u"il nome dell'iscritto."_s, txtPagatore},
-        {vuoto(txtCodFisc), Box::Warning, salvare + u"il codice fiscale dell'iscritto."_s, txtCodFisc},
-        {vuoto(txtDettagli), Box::Warning, salvare + u"la causale della scadenza."_s, txtDettagli},
+        {isBlank(txtGiorno), Box::Warning, salvare + u"il giorno della scadenza."_s, txtGiorno},
+        {isShorterThan(txtGiorno, 2), Box::Warning, salvare + u"il giorno della scadenza usando due cifre."_s,
+         txtGiorno},
+        {isBlank(txtMese), Box::Warning, salvare + u"il mese della scadenza."_s, txtMese},
+        {isBlank(txtOreApp), Box::Warning, salvare + u"l'ora dell'appuntamento."_s, txtOreApp},
+        {isBlank(txtMinutiApp), Box::Warning, salvare + u"i minuti dell'ora dell'appuntamento."_s, txtMinutiApp},
+        {isShorterThan(txtOreApp, 2), Box::Warning, salvare + u"l'ora dell'appuntamento usando due cifre."_s,
+         txtOreApp},
+        {isShorterThan(txtMinutiApp, 2), Box::Warning,
+         salvare + u"i minuti dell'ora dell'appuntamento usando due cifre."_s, txtMinutiApp},
+        {isBlank(txtAvviso), Box::Warning, salvare + u"i giorni di preavviso."_s, txtAvviso},
+        {isBlank(txtPagatore), Box::Warning, salvare + u"il nome dell'iscritto."_s, txtPagatore},
+        {isBlank(txtCodFisc), Box::Warning, salvare + u"il codice fiscale dell'iscritto."_s, txtCodFisc},
+        {isBlank(txtDettagli), Box::Warning, salvare + u"la causale della scadenza."_s, txtDettagli},
         passo([this] { lblOra->setText(Trim(txtOreApp->currentText()) + u':' + Trim(txtMinutiApp->currentText())); }),
         ControlloMese(txtMese, u"Attenzione: selezionare il mese dal menu a cascata."_s + ACapo() +
                                    u"Per poter salvare la scheda è necessario indicare una data valida."_s),

@@ -25,6 +25,7 @@ DocumentKind ricevuta() {
         u"RICEVUTA"_s,
         u"Ricevuta n."_s,
         u"Saldata"_s,
+        u"Sospese"_s,
         u"Pronto per archiviare una nuova ricevuta..."_s,
         u"Impostazione inizio numerazione ricevute"_s,
         u"Attenzione: per salvare la scheda è necessario indicare il numero della ricevuta."_s,

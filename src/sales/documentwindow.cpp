@@ -28,10 +28,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString sezioneDitta = u"Ditta Emittente"_s;
-
-std::function<bool()> vuoto(const QLineEdit* e) {
-    return [e] { return Trim(e->text()).isEmpty(); };
-}
 }  // namespace
 
 DocumentWindow::DocumentWindow(const DocumentKind& kind, QWidget* owner)
@@ -43,6 +39,7 @@ DocumentWindow::DocumentWindow(const DocumentKind& kind, QWidget* owner)
     applicaStile();
     dichiaraArchivio();
     collegaCampi();
+    ordinaTabulazione();
     collegaImporti();
     collegaComandi();
     impostaSuggerimenti();
@@ -177,11 +174,11 @@ void DocumentWindow::cmdSalvaClick() {
 std::vector<SaveCheck> DocumentWindow::controlliSalvataggio() const {
     using ui::Box;
     return {
-        {vuoto(txtCliente), Box::Warning,
+        {isBlank(txtCliente), Box::Warning,
          u"Attenzione: per salvare la scheda è necessario indicare il nome o la ragione sociale del Cliente."_s,
          txtCliente},
-        {vuoto(txtNumRic), Box::Warning, kind_.missingNumber, txtNumRic},
-        {vuoto(txtData), Box::Warning, kind_.missingDate, txtData},
+        {isBlank(txtNumRic), Box::Warning, kind_.missingNumber, txtNumRic},
+        {isBlank(txtData), Box::Warning, kind_.missingDate, txtData},
         {[this] { return !DataValida(txtData->text()); }, Box::Warning,
          u"Attenzione: la data indicata non esiste."_s + ACapo() +
              u"Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/anno."_s,

@@ -29,6 +29,7 @@ struct DocumentKind {
     QString panelTitle;        // over the document's number and date ("PREVENTIVO")
     QString numberCaption;     // beside txtNumRic ("Preventivo n.")
     QString flagCaption;       // chkSaldata ("In sospeso")
+    QString pendingCaption;    // under cmdSospese ("Sospesi")
     QString ready;             // status text at start
     QString numberingCaption;  // caption of the numbering dialog
     QString missingNumber;     // save checks of the number and the date
@@ -147,6 +148,7 @@ private:
     void collegaComandi();
     void impostaSuggerimenti();
     void registraCliente();
+    void ordinaTabulazione();
 
     std::vector<std::pair<QString, QWidget*>> chiaviDitta() const;
     std::vector<SaveCheck> controlliSalvataggio() const;

@@ -58,6 +58,26 @@ void DocumentWindow::collegaCampi() {
     }
 }
 
+// Tab goes through each group as Enter does: issuer, client, document, the first page, the totals
+// and the flag, then the second and the third page. Tab skips the pages not shown, so on the second
+// or third page the rows come right after the flag.
+void DocumentWindow::ordinaTabulazione() {
+    std::vector<QWidget*> ordine = {
+        txtDitta, txtViaDitta, txtCapDitta, txtCittaDitta, txtProvDitta, txtIvaDitta, txtCodFiscDitta, txtLibero01,
+        txtLibero02,
+        txtCliente, txtViaCliente, txtCapCliente, txtCittaCliente, txtProvCliente, txtIvaCliente, txtCodFiscCliente,
+        txtNote,
+        txtNumRic, txtData, txtRiferimenti, txtPagamento, txtBanca,
+    };
+    const auto righe = [&](size_t da, size_t a) {
+        for (size_t r = da; r < a; ++r) ordine.insert(ordine.end(), {txtDesc[r], txtPrezzo[r]});
+    };
+    righe(0, 10);
+    ordine.insert(ordine.end(), {txtAcconti, txtTassa, cmdCalcola, chkSaldata});
+    righe(10, 30);
+    for (size_t i = 1; i < ordine.size(); ++i) setTabOrder(ordine[i - 1], ordine[i]);
+}
+
 // The amounts: the highlight and the exit rule, the filter, and the totals each key empties. The
 // filters run last-installed first, so the totals are emptied before the filter swallows a key.
 void DocumentWindow::collegaImporti() {
@@ -99,9 +119,9 @@ void DocumentWindow::collegaComandi() {
     on(imgAvanti_B, &DocumentWindow::imgAvanti_BClick);
     on(imgIndietro_B, &DocumentWindow::imgIndietro_BClick);
     on(imgIndietro_C, &DocumentWindow::imgIndietro_CClick);
-    // The first page has nothing before it and the last nothing after it.
-    imgIndietro_A->setEnabled(false);
-    imgAvanti_C->setEnabled(false);
+    // The first page has nothing before it and the last nothing after it: those two arrows stay in
+    // view, as on every page, and lead nowhere.
+    for (QToolButton* b : {imgIndietro_A, imgAvanti_C}) b->unsetCursor();
     for (QToolButton* c : {cmdTrova, cmdSospese, cmdAnteprima, cmdStampa, cmdPDF, cmdEsporta}) c->setEnabled(false);
     for (QToolButton* c : impMag) c->setEnabled(false);
 }

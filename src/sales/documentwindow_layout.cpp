@@ -30,7 +30,7 @@ QLabel* caption(const QString& text) {
     return l;
 }
 
-QLabel* valueLabel(const char* name) {
+QLabel* amountLabel(const char* name) {
     auto* l = new QLabel;
     l->setObjectName(QLatin1String(name));
     l->setProperty("ruolo", "importo");
@@ -86,7 +86,7 @@ void DocumentWindow::creaComandi() {
     cmdNuovo = command("cmdNuovo", "nuovo", "Nuovo");
     cmdSalva = command("cmdSalva", "salva", "Salva");
     cmdTrova = command("cmdTrova", "trova", "Trova");
-    cmdSospese = command("cmdSospese", "sospese", "Sospesi");
+    cmdSospese = makeCommand(nullptr, u"cmdSospese"_s, u":/icons/sospese.svg"_s, kind_.pendingCaption);
     cmdAnteprima = command("cmdAnteprima", "anteprima", "Anteprima");
     cmdStampa = command("cmdStampa", "stampa", "Stampa");
     cmdPDF = command("cmdPDF", "pdf", "PDF");
@@ -133,7 +133,7 @@ QWidget* DocumentWindow::creaDitta() {
     btnCancDitta = fieldIcon("btnCancDitta", u"cancella"_s);
     btnIvaDitta = fieldIcon("btnIvaDitta", u"partitaiva"_s);
     btnCodFiscDitta = fieldIcon("btnCodFiscDitta", u"codfisc"_s);
-    return panel("panDitta", u"DITTA EMITTENTE"_s,
+    panDitta = panel("panDitta", u"DITTA EMITTENTE"_s,
                  grid({{{captioned(u"Ditta emittente:"_s, txtDitta, {btnLogo, btnCancDitta}), 12}},
                        {{captioned(u"Via e numero civico:"_s, txtViaDitta), 12}},
                        {{captioned(u"CAP:"_s, txtCapDitta), 3},
@@ -143,6 +143,7 @@ QWidget* DocumentWindow::creaDitta() {
                         {captioned(u"Codice fiscale:"_s, txtCodFiscDitta, {btnCodFiscDitta}), 6}},
                        {{captioned(u"Campo libero 1:"_s, txtLibero01), 6},
                         {captioned(u"Campo libero 2:"_s, txtLibero02), 6}}}));
+    return panDitta;
 }
 
 QWidget* DocumentWindow::creaCliente() {
@@ -157,7 +158,7 @@ QWidget* DocumentWindow::creaCliente() {
     impDatiCliente = fieldIcon("impDatiCliente", u"importa"_s);
     btnIvaCliente = fieldIcon("btnIvaCliente", u"partitaiva"_s);
     btnCodFiscCliente = fieldIcon("btnCodFiscCliente", u"codfisc"_s);
-    return panel("panCliente", u"CLIENTE"_s,
+    panCliente = panel("panCliente", u"CLIENTE"_s,
                  grid({{{captioned(u"Cognome e nome o ragione sociale Cliente:"_s, txtCliente, {impDatiCliente}), 12}},
                        {{captioned(u"Via e numero civico:"_s, txtViaCliente), 12}},
                        {{captioned(u"CAP:"_s, txtCapCliente), 3},
@@ -166,6 +167,7 @@ QWidget* DocumentWindow::creaCliente() {
                        {{captioned(u"Partita IVA:"_s, txtIvaCliente, {btnIvaCliente}), 6},
                         {captioned(u"Codice fiscale:"_s, txtCodFiscCliente, {btnCodFiscCliente}), 6}},
                        {{captioned(u"Note:"_s, txtNote), 12}}}));
+    return panCliente;
 }
 
 QWidget* DocumentWindow::creaDocumento() {
@@ -176,12 +178,13 @@ QWidget* DocumentWindow::creaDocumento() {
     txtBanca = edit(u"txtBanca"_s);
     impOggi = fieldIcon("impOggi", u"calendario"_s);
     txtNumRic->setProperty("ruolo", "numero");
-    return panel("panNumRicevuta", kind_.panelTitle,
+    panNumRicevuta = panel("panNumRicevuta", kind_.panelTitle,
                  grid({{{captioned(kind_.numberCaption, txtNumRic), 6},
                         {captioned(u"Data emissione:"_s, txtData, {impOggi}), 6}},
                        {{captioned(u"Riferimenti:"_s, txtRiferimenti), 12}},
                        {{captioned(u"Modalità di pagamento:"_s, txtPagamento), 12}},
                        {{captioned(u"Banca d'appoggio:"_s, txtBanca), 12}}}));
+    return panNumRicevuta;
 }
 
 QWidget* DocumentWindow::creaPagine() {
@@ -263,7 +266,7 @@ QWidget* DocumentWindow::creaTotali() {
     auto* h = new QHBoxLayout(bar);
     h->setContentsMargins(11, 4, 11, 4);
     h->setSpacing(12);
-    txtTotCorrispettivi = valueLabel("txtTotCorrispettivi");
+    txtTotCorrispettivi = amountLabel("txtTotCorrispettivi");
     txtAcconti = edit(u"txtAcconti"_s);
     txtTassa = edit(u"txtTassa"_s);
     for (QLineEdit* e : {txtAcconti, txtTassa}) {
@@ -271,7 +274,7 @@ QWidget* DocumentWindow::creaTotali() {
         e->setAlignment(Qt::AlignRight);
     }
     cmdCalcola = makeButton(nullptr, u"cmdCalcola"_s, u"CALCOLA >>"_s);
-    txtTotale = valueLabel("txtTotale");
+    txtTotale = amountLabel("txtTotale");
     chkSaldata = new QCheckBox(kind_.flagCaption);
     chkSaldata->setObjectName(u"chkSaldata"_s);
 

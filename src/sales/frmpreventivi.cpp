@@ -17,6 +17,7 @@ DocumentKind preventivo() {
         u"PREVENTIVO"_s,
         u"Preventivo n."_s,
         u"In sospeso"_s,
+        u"Sospesi"_s,
         u"Pronto per archiviare un nuovo preventivo..."_s,
         u"Impostazione inizio numerazione preventivi"_s,
         u"Attenzione: per salvare la scheda è necessario indicare il numero del preventivo."_s,

@@ -40,12 +40,6 @@ using namespace Qt::StringLiterals;
 namespace {
 using ui::Box;
 
-std::function<bool()> vuoto(const QWidget* c) {
-    return [c] { return Trim(controlText(c)).isEmpty(); };
-}
-std::function<bool()> giornoCorto(const QWidget* c) {
-    return [c] { return Trim(controlText(c)).size() < 2; };
-}
 
 std::vector<SaveCheck> unisci(std::initializer_list<std::vector<SaveCheck>> parti) {
     std::vector<SaveCheck> tutti;
@@ -242,39 +236,36 @@ std::optional<qint64> TfrmAbbonamenti::leggiNumerazione() {
     }
 }
 
-bool TfrmAbbonamenti::proponiNumero(qint64 conta) {
+std::optional<QString> TfrmAbbonamenti::numeroProposto(qint64 conta) {
     const auto numero = documentNumber({lblInizio->text(), lblSolare->text()}, conta, today());
-    if (!numero) {
-        ui::error(ArchiveAccessError());
-        return false;
-    }
-    txtNumRic->setText(*numero);
+    if (!numero) ui::error(ArchiveAccessError());
+    return numero;
+}
+
+void TfrmAbbonamenti::proponi(const QString& numero) {
+    txtNumRic->setText(numero);
     txtData->setText(FormatoData(today()));
     txtGiornoRit->setFocus(Qt::OtherFocusReason);
-    return true;
 }
 
 void TfrmAbbonamenti::cmdNuovoClick() {
     const auto conta = leggiNumerazione();
     if (!conta) return;
     PulisciScheda();
-    proponiNumero(*conta);
+    if (const auto numero = numeroProposto(*conta)) proponi(*numero);
 }
 
-// The card shown becomes a new one with the same data, a new number and new dates to choose.
+// The card shown becomes a new one with the same data, a new number and new dates to choose. The
+// number comes first: when it cannot be made, the card keeps the dates it shows.
 void TfrmAbbonamenti::cmdDuplicaClick() {
-    if (Trim(lblPosizione->text()).isEmpty()) {
-        ui::warning(u"Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata "
-                    u"inserita in archivio."_s);
-        return;
-    }
-    lblPosizione->clear();
+    if (!archive->duplicate()) return;
     const auto conta = leggiNumerazione();
     if (!conta) return;
+    const auto numero = numeroProposto(*conta);
+    if (!numero) return;
     for (QComboBox* c : {txtGiornoRit, txtMeseRit, txtGiornoRic, txtMeseRic}) setControlText(c, QString());
-    if (!proponiNumero(*conta)) return;
-    ui::information(u"E' ora possibile apportare le proprie modifiche alla scheda corrente."_s + ACapo() +
-                    u"Al termine premere Salva per inserire la scheda in archivio."_s);
+    proponi(*numero);
+    ui::information(DuplicateNotice());
 }
 
 void TfrmAbbonamenti::cmdNumerazioneClick() {
@@ -292,13 +283,13 @@ std::vector<SaveCheck> TfrmAbbonamenti::controlliSalvataggio() const {
     const QString cascata = u"Attenzione: selezionare il mese dal menu a cascata."_s + ACapo() + dataValida;
     return unisci({
         {
-            {vuoto(txtGiornoRit), Box::Warning, salvare + u"il giorno della data di inizio abbonamento."_s,
+            {isBlank(txtGiornoRit), Box::Warning, salvare + u"il giorno della data di inizio abbonamento."_s,
              txtGiornoRit},
-            {giornoCorto(txtGiornoRit), Box::Warning,
+            {isShorterThan(txtGiornoRit, 2), Box::Warning,
              salvare + u"il giorno della data di inizio abbonamento usando due cifre."_s, txtGiornoRit},
-            {vuoto(txtMeseRit), Box::Warning, salvare + u"il mese della data di inizio abbonamento."_s, txtMeseRit},
-            {vuoto(txtNumRic), Box::Warning, salvare + u"il numero di abbonamento."_s, txtNumRic},
-            {vuoto(txtData), Box::Warning, salvare + u"la data di emissione dell'abbonamento."_s, txtData},
+            {isBlank(txtMeseRit), Box::Warning, salvare + u"il mese della data di inizio abbonamento."_s, txtMeseRit},
+            {isBlank(txtNumRic), Box::Warning, salvare + u"il numero di abbonamento."_s, txtNumRic},
+            {isBlank(txtData), Box::Warning, salvare + u"la data di emissione dell'abbonamento."_s, txtData},
         },
         controlliAbbonato(salvare),
         {
@@ -316,24 +307,20 @@ std::vector<SaveCheck> TfrmAbbonamenti::controlliSalvataggio() const {
 // subscriber and an expiry day and month.
 std::vector<SaveCheck> TfrmAbbonamenti::controlliAbbonato(const QString& salvare) const {
     return {
-        {vuoto(txtImporto), Box::Warning, salvare + u"l'importo in euro dell'abbonamento."_s, txtImporto},
-        {vuoto(txtDescrizione), Box::Warning, salvare + u"la descrizione dell'abbonamento."_s, txtDescrizione},
-        {vuoto(txtTesserato), Box::Warning, salvare + u"il nome dell'abbonato."_s, txtTesserato},
-        {vuoto(txtCodFisc), Box::Warning, salvare + u"il codice fiscale dell'abbonato."_s, txtCodFisc},
-        {vuoto(txtGiornoRic), Box::Warning, salvare + u"il giorno della data di scadenza abbonamento."_s,
+        {isBlank(txtImporto), Box::Warning, salvare + u"l'importo in euro dell'abbonamento."_s, txtImporto},
+        {isBlank(txtDescrizione), Box::Warning, salvare + u"la descrizione dell'abbonamento."_s, txtDescrizione},
+        {isBlank(txtTesserato), Box::Warning, salvare + u"il nome dell'abbonato."_s, txtTesserato},
+        {isBlank(txtCodFisc), Box::Warning, salvare + u"il codice fiscale dell'abbonato."_s, txtCodFisc},
+        {isBlank(txtGiornoRic), Box::Warning, salvare + u"il giorno della data di scadenza abbonamento."_s,
          txtGiornoRic},
-        {giornoCorto(txtGiornoRic), Box::Warning,
+        {isShorterThan(txtGiornoRic, 2), Box::Warning,
          salvare + u"il giorno della data di scadenza abbonamento usando due cifre."_s, txtGiornoRic},
-        {vuoto(txtMeseRic), Box::Warning, salvare + u"il mese della data di scadenza abbonamento."_s, txtMeseRic},
+        {isBlank(txtMeseRic), Box::Warning, salvare + u"il mese della data di scadenza abbonamento."_s, txtMeseRic},
     };
 }
 
 void TfrmAbbonamenti::cmdSalvaClick() {
-    for (QComboBox* c : {txtGiornoRit, txtMeseRit, txtGiornoRic, txtMeseRic}) {
-        const QString testo = c->currentText();
-        c->setCurrentIndex(-1);
-        c->setEditText(testo);
-    }
+    for (QComboBox* c : {txtGiornoRit, txtMeseRit, txtGiornoRic, txtMeseRic}) deselectItem(c);
     archive->save(controlliSalvataggio());
 }
 
@@ -365,15 +352,15 @@ void TfrmAbbonamenti::impRitiroClick() {
 std::vector<SaveCheck> TfrmAbbonamenti::controlliEmail() const {
     const QString inviare = u"Attenzione: per inviare l'e-mail è necessario indicare "_s;
     return {
-        {vuoto(txtTesserato), Box::Warning, inviare + u"cognome e nome dell'abbonato."_s, txtTesserato},
-        {vuoto(txtNumTessera), Box::Warning, inviare + u"il numero di tessera."_s, txtNumTessera},
-        {vuoto(txtGiornoRit), Box::Warning, inviare + u"il giorno della data di inizio abbonamento."_s, txtGiornoRit},
-        {vuoto(txtMeseRit), Box::Warning, inviare + u"il mese della data di inizio abbonamento."_s, txtMeseRit},
-        {vuoto(txtGiornoRic), Box::Warning, inviare + u"il giorno della data di scadenza abbonamento."_s,
+        {isBlank(txtTesserato), Box::Warning, inviare + u"cognome e nome dell'abbonato."_s, txtTesserato},
+        {isBlank(txtNumTessera), Box::Warning, inviare + u"il numero di tessera."_s, txtNumTessera},
+        {isBlank(txtGiornoRit), Box::Warning, inviare + u"il giorno della data di inizio abbonamento."_s, txtGiornoRit},
+        {isBlank(txtMeseRit), Box::Warning, inviare + u"il mese della data di inizio abbonamento."_s, txtMeseRit},
+        {isBlank(txtGiornoRic), Box::Warning, inviare + u"il giorno della data di scadenza abbonamento."_s,
          txtGiornoRic},
-        {vuoto(txtMeseRic), Box::Warning, inviare + u"il mese della data di scadenza abbonamento."_s, txtMeseRic},
-        {vuoto(txtDescrizione), Box::Warning, inviare + u"la descrizione dell'abbonamento."_s, txtDescrizione},
-        {vuoto(txtEmail), Box::Warning, inviare + u"l'indirizzo e-mail dell'Iscritto."_s, txtEmail},
+        {isBlank(txtMeseRic), Box::Warning, inviare + u"il mese della data di scadenza abbonamento."_s, txtMeseRic},
+        {isBlank(txtDescrizione), Box::Warning, inviare + u"la descrizione dell'abbonamento."_s, txtDescrizione},
+        {isBlank(txtEmail), Box::Warning, inviare + u"l'indirizzo e-mail dell'Iscritto."_s, txtEmail},
     };
 }
 
@@ -398,7 +385,7 @@ std::vector<SaveCheck> TfrmAbbonamenti::controlliScadenzario() const {
         u"Per poter salvare la scheda nello Scadenzario è necessario indicare una data valida."_s;
     return unisci({
         {
-            {vuoto(lblPosizione), Box::Warning,
+            {isBlank(lblPosizione), Box::Warning,
              u"Attenzione: per inserire i dati nello Scadenzario è prima necessario salvare in archivio la scheda "
              u"dell'abbonamento."_s,
              txtGiornoRit},

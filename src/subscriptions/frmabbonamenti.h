@@ -96,9 +96,11 @@ private:
     // Reads the numbering settings into lblInizio and lblSolare and counts the year's records;
     // nothing (and the error notice) when the file cannot be read.
     std::optional<qint64> leggiNumerazione();
-    // The number the next subscription gets into txtNumRic, and today's date; false (and the error
-    // notice) when the numbering start is not a whole number.
-    bool proponiNumero(qint64 conta);
+    // The number the next subscription gets; nothing (and the error notice) when the numbering
+    // start is not a whole number.
+    std::optional<QString> numeroProposto(qint64 conta);
+    // The proposed number and today's date into the card, the focus on the start day.
+    void proponi(const QString& numero);
     std::vector<SaveCheck> controlliSalvataggio() const;
     std::vector<SaveCheck> controlliAbbonato(const QString& salvare) const;
     std::vector<SaveCheck> controlliEmail() const;

@@ -13,15 +13,6 @@
 using namespace archivelayout;
 using namespace Qt::StringLiterals;
 
-namespace {
-QLabel* valore(const char* name, const QString& text) {
-    auto* l = new QLabel(text);
-    l->setObjectName(QLatin1String(name));
-    l->setProperty("ruolo", "valore");
-    return l;
-}
-}  // namespace
-
 void TfrmAbbonamenti::creaComandi() {
     cmdNuovo = command("cmdNuovo", "nuovo", "Nuovo");
     cmdDuplica = command("cmdDuplica", "duplica", "Duplica");
@@ -47,7 +38,7 @@ void TfrmAbbonamenti::creaComandi() {
 QWidget* TfrmAbbonamenti::creaDataInizio() {
     txtGiornoRit = combo("txtGiornoRit");
     txtMeseRit = combo("txtMeseRit");
-    lblAnnoRit = valore("lblAnnoRit", u"ANNO"_s);
+    lblAnnoRit = valueLabel("lblAnnoRit", u"ANNO"_s);
     impRitiro = fieldIcon("impRitiro", u"calendario"_s);
     auto* body = grid({
         {{captioned(u"Giorno:"_s, txtGiornoRit), 3},

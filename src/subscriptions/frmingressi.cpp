@@ -36,13 +36,6 @@ using namespace archivelayout;
 namespace {
 using ui::Box;
 
-std::function<bool()> vuoto(const QWidget* c) {
-    return [c] { return Trim(controlText(c)).isEmpty(); };
-}
-std::function<bool()> corto(const QWidget* c) {
-    return [c] { return Trim(controlText(c)).size() < 2; };
-}
-
 const QString& perSalvare() {
     static const QString t = u"Attenzione: per salvare la scheda è necessario indicare "_s;
     return t;
@@ -60,12 +53,6 @@ QComboBox* listCombo(const char* name, const QStringList& items) {
     QComboBox* c = combo(name);
     makeListCombo(c, items, ComboKeys::Editing);
     return c;
-}
-
-QLabel* label(const char* name, const QString& text) {
-    auto* l = new QLabel(text);
-    l->setObjectName(QLatin1String(name));
-    return l;
 }
 }  // namespace
 
@@ -132,8 +119,7 @@ QWidget* TfrmIngressi::creaScheda() {
     txtEmail = edit("txtEmail");
     txtNote = edit("txtNote");
     txtIncaricato = edit("txtIncaricato");
-    lblAnnoRit = label("lblAnnoRit", u"ANNO"_s);
-    lblAnnoRit->setProperty("ruolo", "valore");
+    lblAnnoRit = valueLabel("lblAnnoRit", u"ANNO"_s);
     impRitiro = fieldIcon("impRitiro", u"calendario"_s);
     impOraRit = fieldIcon("impOraRit", u"ora"_s);
     impCliente = fieldIcon("impCliente", u"importa"_s);
@@ -286,44 +272,30 @@ void TfrmIngressi::nessunaVoceScelta() {
     for (QComboBox* c : {txtGiornoRit, txtMeseRit, txtOreRit, txtMinutiRit}) deselectItem(c);
 }
 
-void TfrmIngressi::cmdNuovoClick() {
-    try {
-        PulisciScheda();
-    } catch (const std::exception&) {
-        ui::notice(Box::Error, ArchiveAccessError());
-    }
-}
+void TfrmIngressi::cmdNuovoClick() { PulisciScheda(); }
 
+// The entry shown becomes a new one with the same data and a moment still to choose.
 void TfrmIngressi::cmdDuplicaClick() {
-    if (Trim(lblPosizione->text()).isEmpty()) {
-        ui::notice(Box::Warning, u"Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è "
-                                 u"stata inserita in archivio."_s);
-        return;
-    }
-    lblPosizione->clear();
-    for (QComboBox* c : {txtGiornoRit, txtMeseRit, txtOreRit, txtMinutiRit}) {
-        c->setCurrentIndex(-1);
-        c->setEditText(QString());
-    }
+    if (!archive->duplicate({txtGiornoRit, txtMeseRit, txtOreRit, txtMinutiRit})) return;
     txtGiornoRit->setFocus(Qt::OtherFocusReason);
-    ui::notice(Box::Information, u"E' ora possibile apportare le proprie modifiche alla scheda corrente."_s + ACapo() +
-                                     u"Al termine premere Salva per inserire la scheda in archivio."_s);
+    ui::information(DuplicateNotice());
 }
 
 std::vector<SaveCheck> TfrmIngressi::controlliSalvataggio() const {
     return {
-        {vuoto(txtGiornoRit), Box::Warning, perSalvare() + u"il giorno della data di ingresso."_s, txtGiornoRit},
-        {corto(txtGiornoRit), Box::Warning, perSalvare() + u"il giorno della data di ingresso usando due cifre."_s,
-         txtGiornoRit},
-        {vuoto(txtMeseRit), Box::Warning, perSalvare() + u"il mese della data di ingresso."_s, txtMeseRit},
-        {vuoto(txtOreRit), Box::Warning, perSalvare() + u"l'ora di ingresso."_s, txtOreRit},
-        {vuoto(txtMinutiRit), Box::Warning, perSalvare() + u"i minuti dell'ora di ingresso."_s, txtMinutiRit},
-        {corto(txtOreRit), Box::Warning, perSalvare() + u"l'ora di ingresso usando due cifre."_s, txtOreRit},
-        {corto(txtMinutiRit), Box::Warning, perSalvare() + u"i minuti dell'ora di ingresso usando due cifre."_s,
-         txtMinutiRit},
-        {vuoto(txtAttivita), Box::Warning, perSalvare() + u"l'attività svolta dall'Iscritto."_s, txtAttivita},
-        {vuoto(txtTesserato), Box::Warning, perSalvare() + u"il nome dell'Iscritto."_s, txtTesserato},
-        {vuoto(txtCodFisc), Box::Warning, perSalvare() + u"il codice fiscale dell'Iscritto."_s, txtCodFisc},
+        {isBlank(txtGiornoRit), Box::Warning, perSalvare() + u"il giorno della data di ingresso."_s, txtGiornoRit},
+        {isShorterThan(txtGiornoRit, 2), Box::Warning,
+         perSalvare() + u"il giorno della data di ingresso usando due cifre."_s, txtGiornoRit},
+        {isBlank(txtMeseRit), Box::Warning, perSalvare() + u"il mese della data di ingresso."_s, txtMeseRit},
+        {isBlank(txtOreRit), Box::Warning, perSalvare() + u"l'ora di ingresso."_s, txtOreRit},
+        {isBlank(txtMinutiRit), Box::Warning, perSalvare() + u"i minuti dell'ora di ingresso."_s, txtMinutiRit},
+        {isShorterThan(txtOreRit, 2), Box::Warning, perSalvare() + u"l'ora di ingresso usando due cifre."_s,
+         txtOreRit},
+        {isShorterThan(txtMinutiRit, 2), Box::Warning,
+         perSalvare() + u"i minuti dell'ora di ingresso usando due cifre."_s, txtMinutiRit},
+        {isBlank(txtAttivita), Box::Warning, perSalvare() + u"l'attività svolta dall'Iscritto."_s, txtAttivita},
+        {isBlank(txtTesserato), Box::Warning, perSalvare() + u"il nome dell'Iscritto."_s, txtTesserato},
+        {isBlank(txtCodFisc), Box::Warning, perSalvare() + u"il codice fiscale dell'Iscritto."_s, txtCodFisc},
         ControlloMese(txtMeseRit, u"Attenzione: selezionare il mese dal menu a cascata."_s + ACapo() + dataValida()),
         ControlloDataComposta({txtGiornoRit, txtMeseRit, lblAnnoRit, lblDataRit}, DataInesistente(dataValida())),
     };
@@ -344,14 +316,14 @@ void TfrmIngressi::cmdEsciClick() { Close(); }
 
 std::vector<SaveCheck> TfrmIngressi::controlliEmail() const {
     return {
-        {vuoto(txtTesserato), Box::Warning, perEmail() + u"cognome e nome dell'Iscritto."_s, txtTesserato},
-        {vuoto(txtNumTessera), Box::Warning, perEmail() + u"il numero di tessera."_s, txtNumTessera},
-        {vuoto(txtGiornoRit), Box::Warning, perEmail() + u"il giorno della data di ingresso."_s, txtGiornoRit},
-        {vuoto(txtMeseRit), Box::Warning, perEmail() + u"il mese della data di ingresso."_s, txtMeseRit},
-        {vuoto(txtOreRit), Box::Warning, perEmail() + u"l'ora di ingresso."_s, txtOreRit},
-        {vuoto(txtMinutiRit), Box::Warning, perEmail() + u"i minuti primi dell'ora di ingresso."_s, txtMinutiRit},
-        {vuoto(txtAttivita), Box::Warning, perEmail() + u"l'attività svolta dall'Iscritto."_s, txtAttivita},
-        {vuoto(txtEmail), Box::Warning, perEmail() + u"l'indirizzo e-mail dell'Iscritto."_s, txtEmail},
+        {isBlank(txtTesserato), Box::Warning, perEmail() + u"cognome e nome dell'Iscritto."_s, txtTesserato},
+        {isBlank(txtNumTessera), Box::Warning, perEmail() + u"il numero di tessera."_s, txtNumTessera},
+        {isBlank(txtGiornoRit), Box::Warning, perEmail() + u"il giorno della data di ingresso."_s, txtGiornoRit},
+        {isBlank(txtMeseRit), Box::Warning, perEmail() + u"il mese della data di ingresso."_s, txtMeseRit},
+        {isBlank(txtOreRit), Box::Warning, perEmail() + u"l'ora di ingresso."_s, txtOreRit},
+        {isBlank(txtMinutiRit), Box::Warning, perEmail() + u"i minuti primi dell'ora di ingresso."_s, txtMinutiRit},
+        {isBlank(txtAttivita), Box::Warning, perEmail() + u"l'attività svolta dall'Iscritto."_s, txtAttivita},
+        {isBlank(txtEmail), Box::Warning, perEmail() + u"l'indirizzo e-mail dell'Iscritto."_s, txtEmail},
     };
 }
 

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QToolButton>
+#include <tuple>
 
 namespace {
 
@@ -61,6 +62,17 @@ TEST_F(RicevuteTest, IsTheReceiptKindOfTheDocumentWindow) {
     EXPECT_EQ(w()->windowTitle(), u" Gestione Quorvale Pro 3.0 - Archivio ricevute"_s);
     EXPECT_EQ(w()->placement(), Form::Placement::Maximised);
     EXPECT_EQ(w()->chkSaldata->text(), u"Saldata"_s);
+    EXPECT_EQ(w()->cmdSospese->text(), u"Sospese"_s);
+    // The three panels are the window's own, each holding its fields.
+    const std::tuple<QWidget*, const char*, QWidget*> pannelli[] = {
+        {w()->panDitta, "panDitta", w()->txtLibero02},
+        {w()->panCliente, "panCliente", w()->txtNote},
+        {w()->panNumRicevuta, "panNumRicevuta", w()->txtBanca},
+    };
+    for (const auto& [pannello, nome, campo] : pannelli) {
+        ASSERT_EQ(pannello, w()->findChild<QWidget*>(QLatin1String(nome))) << nome;
+        EXPECT_TRUE(pannello->isAncestorOf(campo)) << nome;
+    }
     EXPECT_EQ(w()->panInfo->text(), u"Pronto per archiviare una nuova ricevuta..."_s);
     EXPECT_FALSE(w()->lblAnno->isVisible());
     EXPECT_FALSE(w()->lblFile->isVisible());

@@ -1,4 +1,5 @@
 #include "documentotest.h"
+#include "receipts/frmricevute.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -138,6 +139,45 @@ TEST_F(DocumentoTest, EnterChain) {
     }
     EXPECT_EQ(w()->txtTotale->text(), QString());   // reaching the button computes nothing
     EXPECT_TRUE(w()->grpPage03->isVisible());         // Enter never changes the page
+}
+
+// Tab from the issuer's name, as the operator presses it, round the whole window: the three panels,
+// the page shown (the first before the totals, the others after the flag), the totals and the flag.
+TEST_F(DocumentoTest, TabOrderOfBothDocumentWindows) {
+    const QStringList gruppi = {
+        u"txtDitta"_s, u"txtViaDitta"_s, u"txtCapDitta"_s, u"txtCittaDitta"_s, u"txtProvDitta"_s, u"txtIvaDitta"_s,
+        u"txtCodFiscDitta"_s, u"txtLibero01"_s, u"txtLibero02"_s,
+        u"txtCliente"_s, u"txtViaCliente"_s, u"txtCapCliente"_s, u"txtCittaCliente"_s, u"txtProvCliente"_s,
+        u"txtIvaCliente"_s, u"txtCodFiscCliente"_s, u"txtNote"_s,
+        u"txtNumRic"_s, u"txtData"_s, u"txtRiferimenti"_s, u"txtPagamento"_s, u"txtBanca"_s,
+    };
+    const QStringList totali = {u"txtAcconti"_s, u"txtTassa"_s, u"cmdCalcola"_s, u"chkSaldata"_s};
+    const auto righe = [](int pagina) {
+        QStringList r;
+        for (int n = pagina * 10 + 1; n <= pagina * 10 + 10; ++n)
+            r << u"txtDesc%1"_s.arg(n, 2, 10, QLatin1Char('0')) << u"txtPrezzo%1"_s.arg(n, 2, 10, QLatin1Char('0'));
+        return r;
+    };
+    const QStringList attesi[] = {gruppi + righe(0) + totali, gruppi + totali + righe(1), gruppi + totali + righe(2)};
+
+    for (DocumentWindow* f : {static_cast<DocumentWindow*>(w()), static_cast<DocumentWindow*>(frmRicevute)}) {
+        f->Show();
+        activate(f);
+        for (int pagina = 0; pagina < 3; ++pagina) {
+            SCOPED_TRACE(f->objectName().toStdString() + " page " + std::to_string(pagina + 1));
+            if (pagina == 1) QTest::mouseClick(f->imgAvanti_A, Qt::LeftButton);
+            if (pagina == 2) QTest::mouseClick(f->imgAvanti_B, Qt::LeftButton);
+            QTest::mouseClick(f->txtDitta, Qt::LeftButton);
+            ASSERT_EQ(QApplication::focusWidget(), f->txtDitta);
+            QStringList visti = {f->txtDitta->objectName()};
+            for (int tasti = 0; tasti < 100; ++tasti) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                if (QApplication::focusWidget() == f->txtDitta) break;
+                visti << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : u"(none)"_s);
+            }
+            EXPECT_EQ(visti, attesi[pagina]);
+        }
+    }
 }
 
 TEST_F(DocumentoTest, UpperCaseWhileTypingAndOnLeavingTheClientProvince) {

@@ -335,10 +335,24 @@ TEST_F(DocumentoTest, AFailedIssuerWriteIsReportedAndTheMainMenuStillComesBack) 
 }
 
 TEST_F(DocumentoTest, PagesAndToday) {
+    // The first page's back arrow is in view like the others, and leads nowhere.
+    QTest::mouseClick(w()->txtDesc[3], Qt::LeftButton);
+    EXPECT_TRUE(w()->imgIndietro_A->isVisible());
+    EXPECT_TRUE(w()->imgIndietro_A->isEnabled());
+    QTest::mouseClick(w()->imgIndietro_A, Qt::LeftButton);
+    EXPECT_TRUE(w()->grpPage01->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w()->txtDesc[3]);
+
     w()->imgAvanti_A->click();
     EXPECT_TRUE(w()->grpPage02->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), w()->txtDesc[10]);
     w()->imgAvanti_B->click();
+    EXPECT_TRUE(w()->grpPage03->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w()->txtDesc[20]);
+    // So is the last page's forward arrow.
+    EXPECT_TRUE(w()->imgAvanti_C->isVisible());
+    EXPECT_TRUE(w()->imgAvanti_C->isEnabled());
+    QTest::mouseClick(w()->imgAvanti_C, Qt::LeftButton);
     EXPECT_TRUE(w()->grpPage03->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), w()->txtDesc[20]);
     w()->imgIndietro_C->click();
@@ -346,8 +360,6 @@ TEST_F(DocumentoTest, PagesAndToday) {
     w()->imgIndietro_B->click();
     EXPECT_TRUE(w()->grpPage01->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), w()->txtDesc[0]);
-    EXPECT_FALSE(w()->imgIndietro_A->isEnabled());
-    EXPECT_FALSE(w()->imgAvanti_C->isEnabled());
 
     ui::fixClock(QDateTime(QDate(2026, 3, 5), QTime(8, 0)));
     w()->impOggi->click();

@@ -226,6 +226,27 @@ TEST_F(AbbonamentiTest, AStartThatIsNoWholeNumberIsAnArchiveError) {
     EXPECT_EQ(w()->txtData->text(), QString());
 }
 
+// The new number is made before anything changes: when it cannot be made, the card keeps what it
+// shows, dates included, and the error says why.
+TEST_F(AbbonamentiTest, ADuplicateThatCannotBeNumberedLeavesTheCardAsItWas) {
+    archivio(u"2024.abb"_s, {abbonamento("1", "Uno"), abbonamento("2", "Due")});
+    writeNumbering(u"Numerazione Abbonamenti"_s, u"12a"_s, false);
+    w()->cmdUltimo->click();
+    const QByteArray prima = w()->archive->fromWindow();
+    ui::installScript(script);
+    w()->cmdDuplica->click();
+    ASSERT_EQ(ui::shownBoxes().size(), 1u);
+    EXPECT_EQ(ui::shownBoxes()[0].kind, ui::Box::Error);
+    EXPECT_EQ(ui::shownBoxes()[0].text, ArchiveAccessError());
+    EXPECT_EQ(w()->txtGiornoRit->currentText(), u"10"_s);
+    EXPECT_EQ(w()->txtMeseRit->currentText(), u"Gennaio"_s);
+    EXPECT_EQ(w()->txtGiornoRic->currentText(), u"09"_s);
+    EXPECT_EQ(w()->txtMeseRic->currentText(), u"Gennaio"_s);
+    EXPECT_EQ(w()->txtNumRic->text(), u"2"_s);
+    EXPECT_EQ(w()->archive->fromWindow(), prima);
+    EXPECT_EQ(pos(), QString());   // the card shown counts as a new one all the same
+}
+
 TEST_F(AbbonamentiTest, DuplicatingMakesANewCardWithTheSameData) {
     archivio(u"2024.abb"_s, {abbonamento("1", "Uno"), abbonamento("2", "Due")});
     w()->cmdDuplica->click();
@@ -296,12 +317,16 @@ TEST_F(AbbonamentiTest, SaveChecksRefuseTheCardInOrder) {
         {"31 April", [](TfrmAbbonamenti* f) { f->txtGiornoRic->setEditText(u"31"_s); },
          u"Attenzione: la data 31/04/2024 non esiste."_s + valida, ui::Box::Plain, "txtGiornoRic"},
     });
-    for (const auto& c : casi) {
+    // Each card is also broken as the next row breaks it, on another control: the row's own check
+    // still has to speak first, so two checks that swap places fail here.
+    for (size_t i = 0; i < casi.size(); ++i) {
+        const CasoControllo& c = casi[i];
         SCOPED_TRACE(c.nome);
         w()->cmdNuovoClick();
         compila();
         w()->txtIncaricato->setFocus();   // a combo left with a text off its list would be emptied
         c.guasta(w());
+        if (i + 1 < casi.size() && qstrcmp(casi[i + 1].focus, c.focus) != 0) casi[i + 1].guasta(w());
         ui::installScript(script);
         w()->cmdSalva->click();
         ASSERT_EQ(ui::shownBoxes().size(), 1u);

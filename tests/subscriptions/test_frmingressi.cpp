@@ -130,12 +130,16 @@ TEST_F(IngressiTest, SaveChecksStopAtTheFirstMissingField) {
          per + u"il giorno della data di ingresso usando due cifre."_s, "txtGiornoRit"},
         {[](IngressiTest& t) { t.scegli(t.w()->txtMeseRit, {}); }, per + u"il mese della data di ingresso."_s,
          "txtMeseRit"},
+        {[](IngressiTest& t) { t.scegli(t.w()->txtOreRit, {}); }, per + u"l'ora di ingresso."_s, "txtOreRit"},
         {[](IngressiTest& t) { t.scegli(t.w()->txtMinutiRit, {}); }, per + u"i minuti dell'ora di ingresso."_s,
          "txtMinutiRit"},
         {[](IngressiTest& t) { t.scegli(t.w()->txtOreRit, u"9"_s); },
          per + u"l'ora di ingresso usando due cifre."_s, "txtOreRit"},
+        {[](IngressiTest& t) { t.scegli(t.w()->txtMinutiRit, u"7"_s); },
+         per + u"i minuti dell'ora di ingresso usando due cifre."_s, "txtMinutiRit"},
         {[](IngressiTest& t) { t.w()->txtAttivita->clear(); }, per + u"l'attività svolta dall'Iscritto."_s,
          "txtAttivita"},
+        {[](IngressiTest& t) { t.w()->txtTesserato->clear(); }, per + u"il nome dell'Iscritto."_s, "txtTesserato"},
         {[](IngressiTest& t) { t.w()->txtCodFisc->clear(); }, per + u"il codice fiscale dell'Iscritto."_s,
          "txtCodFisc"},
         {[](IngressiTest& t) { t.scegli(t.w()->txtMeseRit, u"Marzolino"_s); },
@@ -144,10 +148,14 @@ TEST_F(IngressiTest, SaveChecksStopAtTheFirstMissingField) {
          "txtMeseRit"},
     };
     activate(w());
-    for (const Caso& c : casi) {
+    // Each entry is also broken as the next row breaks it, on another control: the row's own check
+    // still has to speak first, so two checks that swap places fail here.
+    for (size_t i = 0; i < casi.size(); ++i) {
+        const Caso& c = casi[i];
         w()->cmdNuovoClick();
         compila();
         c.prepara(*this);
+        if (i + 1 < casi.size() && qstrcmp(casi[i + 1].fuoco, c.fuoco) != 0) casi[i + 1].prepara(*this);
         ui::installScript(script);
         w()->cmdSalva->click();
         ASSERT_EQ(ui::shownBoxes().size(), 1u) << c.fuoco;
