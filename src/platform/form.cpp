@@ -5,9 +5,12 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPointer>
+#include <QTimer>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <utility>
 
@@ -152,27 +155,65 @@ void Form::reject() {
 }
 
 namespace {
-std::function<void()>& pendingWindows() {
-    static std::function<void()> build;
-    return build;
+struct PendingWindows {
+    std::deque<std::function<void()>> steps;
+    QPointer<QTimer> slices;   // owned by the window whose first paint started them
+    bool building = false;
+};
+
+PendingWindows& pending() {
+    static PendingWindows p;
+    return p;
+}
+
+void stopSlices() {
+    if (pending().slices) pending().slices->stop();
+}
+
+// A window's constructor may run a nested event loop: the next slice waits for it to end, so the
+// windows are still built one at a time and in their order.
+void buildNextSlice() {
+    PendingWindows& p = pending();
+    if (p.building) return;
+    if (p.steps.empty()) return stopSlices();
+    auto step = std::move(p.steps.front());
+    p.steps.pop_front();
+    p.building = true;
+    step();
+    p.building = false;
+    if (p.steps.empty()) stopSlices();
 }
 }  // namespace
 
-void setPendingWindows(std::function<void()> build) { pendingWindows() = std::move(build); }
-
-void buildPendingWindows() {
-    if (auto build = std::exchange(pendingWindows(), {})) build();
+void setPendingWindows(std::vector<std::function<void()>> steps) {
+    stopSlices();
+    pending().steps.assign(std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end()));
 }
 
-bool windowsPending() { return bool(pendingWindows()); }
+void buildPendingWindows() {
+    stopSlices();
+    PendingWindows& p = pending();
+    while (!p.steps.empty()) {
+        auto step = std::move(p.steps.front());
+        p.steps.pop_front();
+        step();
+    }
+}
 
-// The build is queued from the paint, so the painted window reaches the screen before it starts.
+bool windowsPending() { return !pending().steps.empty(); }
+
+// A zero timer runs when the events already waiting have been handled, so input typed or clicked
+// on the login window is never queued behind more than one window's build.
 void buildPendingWindowsAfterFirstPaint(QWidget* window) {
-    auto queued = std::make_shared<bool>(false);
-    onEvent(window, [window, queued](QEvent* e) {
-        if (e->type() == QEvent::Paint && !*queued) {
-            *queued = true;
-            QMetaObject::invokeMethod(window, [] { buildPendingWindows(); }, Qt::QueuedConnection);
+    auto* slices = new QTimer(window);
+    slices->setInterval(0);
+    QObject::connect(slices, &QTimer::timeout, slices, &buildNextSlice);
+    pending().slices = slices;
+    auto started = std::make_shared<bool>(false);
+    onEvent(window, [slices, started](QEvent* e) {
+        if (e->type() == QEvent::Paint && !*started) {
+            *started = true;
+            if (windowsPending()) slices->start();
         }
         return false;
     });
