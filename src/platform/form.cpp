@@ -72,8 +72,11 @@ QLabel* Form::hiddenLabel(const QString& name) {
     return l;
 }
 
-// Without a window manager (a bare X server) maximising does nothing: fill the screen anyway.
+// Without a window manager (a bare X server) maximising does nothing: fill the screen anyway. A
+// window that is maximised already keeps the place it was given, which is inside its frame: laying
+// it over the screen again would not maximise it afresh and would push its frame off the screen.
 void fillScreen(QWidget* window) {
+    if (window->windowState() & Qt::WindowMaximized) return;
     if (const QScreen* s = window->screen()) window->setGeometry(s->availableGeometry());
     window->setWindowState(window->windowState() | Qt::WindowMaximized);
 }
