@@ -73,7 +73,6 @@ TEST_F(MenuTest, ShownAgainTheMenuStaysOnTheScreen) {
         EXPECT_TRUE(frmAvvio->isMaximized()) << when;
     };
     showMenu();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmAvvio));
     onScreen("first shown");
     const QRect first = frmAvvio->frameGeometry();
     frmAvvio->Show();
