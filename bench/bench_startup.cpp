@@ -1,14 +1,15 @@
-// Start-up to the login window's first paint, side by side in one run with a one-window Qt
-// program: a dialog with a caption, an edit and two buttons, built, shown and painted.
+// Start-up, side by side in one run with a one-window Qt program: a dialog with a caption, an edit
+// and two buttons, built, shown and painted.
 //
-// ProgramFirstPaint and OneWindowProgramFirstPaint time whole processes, from their start to the
-// end of their window's first paint (each ends itself there): this program started as the program
-// starts (its own child mode below), and bench_onewindow, linked to Qt Widgets only. SideBySide
-// starts the two in turn and gives the ratio of their medians, the figure to read on a busy machine.
-// LoginFirstPaint and OneWindowFirstPaint time the same inside this running process, without what
-// every Qt program pays once (loading, the application object, the platform plugin, the fonts);
-// each iteration ends when the window's first paint has been delivered and the windows are put
-// away outside the timing.
+// ProgramFirstPaint, ProgramTakesAKey and OneWindowProgramFirstPaint time whole processes, from
+// their start to their end: this program started as the program starts (its own child modes below)
+// ends right after the login window's first paint, or once a key posted at that paint has reached
+// the password field; bench_onewindow, linked to Qt Widgets only, ends after its first paint.
+// SideBySide starts the three in turn and gives the ratios of their medians, the figures to read on
+// a busy machine. LoginFirstPaint and OneWindowFirstPaint time the first paint inside this running
+// process, without what every Qt program pays once (loading, the application object, the platform
+// plugin, the fonts); each iteration ends when the window's first paint has been delivered and the
+// windows are put away outside the timing.
 #include "benchmain.h"
 #include "app/windows.h"
 #include "core/folder.h"
@@ -20,11 +21,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -100,17 +103,44 @@ public:
     }
 };
 
-constexpr const char* childMode = "--until-login-painted";
+// Types a key at the login window's first paint, as the window system hands it over, and ends the
+// process when the password field has taken it.
+class EndWhenAKeyIsTaken : public QObject {
+public:
+    explicit EndWhenAKeyIsTaken(TfrmPassword* login) {
+        connect(login->txtPassword, &QLineEdit::textChanged, this, [] { std::_Exit(0); });
+        login->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint && !typed_) {
+            typed_ = true;
+            QWindow* w = static_cast<QWidget*>(watched)->windowHandle();
+            QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+            QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+        }
+        return false;
+    }
+
+private:
+    bool typed_ = false;
+};
+
+constexpr const char* untilPainted = "--until-login-painted";
+constexpr const char* untilKeyTaken = "--until-key-taken";
 
 // The child: the program's own start-up, in a fresh program folder.
-int loginChild(int argc, char** argv, const char* programFolder) {
+int loginChild(int argc, char** argv, const char* mode, const char* programFolder) {
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     QApplication app(argc, argv);
     setProgramFolder(QString::fromLocal8Bit(programFolder));
     prepareApplication();
     createWindows();
-    EndAfterFirstPaint end;
-    frmPassword->installEventFilter(&end);
+    EndAfterFirstPaint endAtPaint;
+    std::unique_ptr<EndWhenAKeyIsTaken> endAtKey;
+    if (std::strcmp(mode, untilPainted) == 0)
+        frmPassword->installEventFilter(&endAtPaint);
+    else
+        endAtKey = std::make_unique<EndWhenAKeyIsTaken>(frmPassword);
     return app.exec();
 }
 
@@ -162,8 +192,17 @@ QTemporaryDir& childFolder() {
     return dir;
 }
 
+Launch programUntil(const char* mode) {
+    return Launch(besideThisProgram("bench_startup"), {mode, QFile::encodeName(childFolder().path())});
+}
+
 void ProgramFirstPaint(benchmark::State& state) {
-    Launch program(besideThisProgram("bench_startup"), {childMode, QFile::encodeName(childFolder().path())});
+    Launch program = programUntil(untilPainted);
+    runToEnd(state, program);
+}
+
+void ProgramTakesAKey(benchmark::State& state) {
+    Launch program = programUntil(untilKeyTaken);
     runToEnd(state, program);
 }
 
@@ -172,12 +211,14 @@ void OneWindowProgramFirstPaint(benchmark::State& state) {
     runToEnd(state, oneWindow);
 }
 
-// Both programs started in turn within each iteration, so a change in the machine's load falls on
-// both alike; the counters are the median start-up of each, in milliseconds, and their ratio.
+// The three programs started in turn within each iteration, so a change in the machine's load falls
+// on all alike; the counters are the median start-up of each, in milliseconds, and the ratios of the
+// program's medians to the one-window program's.
 void SideBySide(benchmark::State& state) {
-    Launch program(besideThisProgram("bench_startup"), {childMode, QFile::encodeName(childFolder().path())});
+    Launch painted = programUntil(untilPainted);
+    Launch keyTaken = programUntil(untilKeyTaken);
     Launch oneWindow(besideThisProgram("bench_onewindow"), {});
-    std::vector<double> programMs, oneWindowMs;
+    std::vector<double> paintedMs, keyTakenMs, oneWindowMs;
     const auto timed = [](Launch& launch, std::vector<double>& into) {
         QElapsedTimer t;
         t.start();
@@ -186,23 +227,27 @@ void SideBySide(benchmark::State& state) {
         return ok;
     };
     for (auto _ : state)
-        if (!timed(program, programMs) || !timed(oneWindow, oneWindowMs)) {
+        if (!timed(painted, paintedMs) || !timed(keyTaken, keyTakenMs) || !timed(oneWindow, oneWindowMs)) {
             state.SkipWithError("a program did not start and end");
             return;
         }
-    state.counters["program_ms"] = median(programMs);
+    state.counters["paint_ms"] = median(paintedMs);
+    state.counters["key_ms"] = median(keyTakenMs);
     state.counters["onewindow_ms"] = median(oneWindowMs);
-    state.counters["ratio"] = median(programMs) / median(oneWindowMs);
+    state.counters["paint_ratio"] = median(paintedMs) / median(oneWindowMs);
+    state.counters["key_ratio"] = median(keyTakenMs) / median(oneWindowMs);
 }
 }  // namespace
 
 BENCHMARK(OneWindowProgramFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(ProgramFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(ProgramTakesAKey)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(SideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6);
 BENCHMARK(OneWindowFirstPaint)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(LoginFirstPaint)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], childMode) == 0) return loginChild(argc, argv, argv[2]);
+    if (argc == 3 && (std::strcmp(argv[1], untilPainted) == 0 || std::strcmp(argv[1], untilKeyTaken) == 0))
+        return loginChild(argc, argv, argv[1], argv[2]);
     return runBenchmarks(argc, argv);
 }

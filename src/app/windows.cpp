@@ -98,10 +98,9 @@ void createWindows() {
     registerModules();
     auto order = creationOrder();
     order.front().create();
-    setPendingWindows([] {
-        auto rest = creationOrder();
-        for (auto it = rest.begin() + 1; it != rest.end(); ++it) it->create();
-    });
+    std::vector<std::function<void()>> rest;
+    for (auto it = order.begin() + 1; it != order.end(); ++it) rest.push_back(std::move(it->create));
+    setPendingWindows(std::move(rest));
     frmPassword->Show();
     buildPendingWindowsAfterFirstPaint(frmPassword);
 }

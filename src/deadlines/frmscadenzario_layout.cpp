@@ -91,6 +91,7 @@ QWidget* TfrmScadenzario::creaAvvio() {
     calAppuntamenti = named(new QCalendarWidget, u"calAppuntamenti"_s);
     calAppuntamenti->setGridVisible(true);
     calAppuntamenti->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    styleCalendar(calAppuntamenti);
     btnGiorno = command(u"btnGiorno"_s, u"giorno"_s, u"Scadenze del giorno"_s);
     btnMese = command(u"btnMese"_s, u"mese"_s, u"Scadenze del mese"_s);
     imgPresenti = picture(u"imgPresenti"_s, u"presenti"_s, 96);

@@ -6,7 +6,6 @@
 #include "platform/dialogs.h"
 
 #include <QEvent>
-#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,18 +128,17 @@ TfrmImc::TfrmImc(QWidget* owner) : Form(owner, u"frmImc"_s) {
     centro->addLayout(misure);
     centro->addStretch(1);
 
-    // One card per sex: its button above the class it finds.
+    // One column per sex: its button above the class it finds. The class takes the room of two
+    // lines whether it is shown or not, so nothing moves when it appears.
     auto* esiti = new QHBoxLayout;
-    esiti->setSpacing(20);
+    esiti->setSpacing(40);
     for (auto [b, rep] : {std::pair{btnDonna, repDonna}, std::pair{btnUomo, repUomo}}) {
-        auto* card = new QFrame;
-        card->setProperty("ruolo", "esito");
-        auto* v = new QVBoxLayout(card);
-        v->setContentsMargins(16, 16, 16, 16);
-        v->setSpacing(14);
-        v->addWidget(b);
-        v->addWidget(rep, 1);
-        esiti->addWidget(card, 1);
+        auto* colonna = new QVBoxLayout;
+        colonna->setSpacing(14);
+        colonna->addWidget(b);
+        rep->setMinimumHeight(60);   // two lines of the class text
+        colonna->addWidget(rep);
+        esiti->addLayout(colonna, 1);
     }
 
     auto* fondo = new QHBoxLayout;
@@ -149,15 +147,16 @@ TfrmImc::TfrmImc(QWidget* owner) : Form(owner, u"frmImc"_s) {
     fondo->addWidget(btnChiudi);
     fondo->addWidget(btnAnnulla);
 
+    // The room the fixed size leaves is shared out between the groups, not given to one of them.
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(40, 32, 40, 28);
     v->setSpacing(0);
     v->addWidget(lblIstruzioni);
-    v->addSpacing(36);
+    v->addStretch(1);
     v->addLayout(centro);
-    v->addSpacing(36);
-    v->addLayout(esiti, 1);
-    v->addSpacing(28);
+    v->addStretch(1);
+    v->addLayout(esiti);
+    v->addStretch(2);
     v->addLayout(fondo);
     setStyleSheet(uR"(
         TfrmImc { background: #eef1f5; }
@@ -166,7 +165,6 @@ TfrmImc::TfrmImc(QWidget* owner) : Form(owner, u"frmImc"_s) {
         QLineEdit { font-size: 15px; padding: 5px 8px; border: 1px solid #c3ccd7; border-radius: 3px;
                     background: #ffffff; }
         QLineEdit#txtImc { color: #8b0000; font-weight: bold; font-size: 22px; background: #fbf3f3; }
-        QFrame[ruolo="esito"] { background: #ffffff; border: 1px solid #d5dbe3; border-radius: 6px; }
         QLabel[ruolo="classe"] { color: #8b0000; font-weight: bold; font-size: 19px; }
         QPushButton { font-size: 14px; padding: 9px 18px; border: 1px solid #c3ccd7; border-radius: 4px;
                       background: #f3f6fa; }

@@ -4,12 +4,14 @@
 #include "core/win1252.h"
 
 #include <QAbstractButton>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -410,6 +412,25 @@ void setPicture(QLabel* control, const QImage& img) {
 }
 
 QImage picture(const QLabel* control) { return control->property(pictureKey).value<QImage>(); }
+
+// The toolkit's white on its highlight colour is too faint to read, and a window's style for its
+// tool buttons would reach the month and year too: rules set on the calendar itself win over both.
+void styleCalendar(QCalendarWidget* calendar) {
+    calendar->setStyleSheet(QStringLiteral(
+        "QWidget#qt_calendar_navigationbar { background: #e8eef7; border-bottom: 1px solid #c3cdd9; }"
+        "QWidget#qt_calendar_navigationbar QToolButton { color: #1b2a41; font-weight: 600; font-size: 14px;"
+        " background: transparent; border: none; padding: 4px 8px; }"
+        "QWidget#qt_calendar_navigationbar QToolButton:hover { background: #d6e4fb; border-radius: 4px; }"
+        "QToolButton::menu-indicator { image: none; }"));
+    auto arrow = [calendar](const char* name, const QString& icon) {
+        if (auto* b = calendar->findChild<QToolButton*>(QString::fromLatin1(name))) {
+            b->setIcon(QIcon(icon));
+            b->setIconSize(QSize(18, 18));
+        }
+    };
+    arrow("qt_calendar_prevmonth", QStringLiteral(":/icons/indietro.svg"));
+    arrow("qt_calendar_nextmonth", QStringLiteral(":/icons/avanti.svg"));
+}
 
 QToolButton* makeCommand(QWidget* parent, const QString& name, const QString& icon, const QString& caption) {
     auto* b = new QToolButton(parent);

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <functional>
 
+class QCalendarWidget;
 class QComboBox;
 class QImage;
 class QLabel;
@@ -89,6 +90,9 @@ void makeDateEdit(QLineEdit* field, std::function<void()> openPicker);
 // the picture read back is the whole one, as loaded.
 void setPicture(QLabel* control, const QImage& picture);
 QImage picture(const QLabel* control);
+
+// A month calendar whose month and year read dark on a light band, between the program's own arrows.
+void styleCalendar(QCalendarWidget* calendar);
 
 // A clickable command icon with its caption, from an SVG of the resources.
 QToolButton* makeCommand(QWidget* parent, const QString& name, const QString& icon, const QString& caption = {});

@@ -5,9 +5,12 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPointer>
+#include <QTimer>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <utility>
 
@@ -69,8 +72,11 @@ QLabel* Form::hiddenLabel(const QString& name) {
     return l;
 }
 
-// Without a window manager (a bare X server) maximising does nothing: fill the screen anyway.
+// Without a window manager (a bare X server) maximising does nothing: fill the screen anyway. A
+// window that is maximised already keeps the place it was given, which is inside its frame: laying
+// it over the screen again would not maximise it afresh and would push its frame off the screen.
 void fillScreen(QWidget* window) {
+    if (window->windowState() & Qt::WindowMaximized) return;
     if (const QScreen* s = window->screen()) window->setGeometry(s->availableGeometry());
     window->setWindowState(window->windowState() | Qt::WindowMaximized);
 }
@@ -152,27 +158,65 @@ void Form::reject() {
 }
 
 namespace {
-std::function<void()>& pendingWindows() {
-    static std::function<void()> build;
-    return build;
+struct PendingWindows {
+    std::deque<std::function<void()>> steps;
+    QPointer<QTimer> slices;   // owned by the window whose first paint started them
+    bool building = false;
+};
+
+PendingWindows& pending() {
+    static PendingWindows p;
+    return p;
+}
+
+void stopSlices() {
+    if (pending().slices) pending().slices->stop();
+}
+
+// A window's constructor may run a nested event loop: the next slice waits for it to end, so the
+// windows are still built one at a time and in their order.
+void buildNextSlice() {
+    PendingWindows& p = pending();
+    if (p.building) return;
+    if (p.steps.empty()) return stopSlices();
+    auto step = std::move(p.steps.front());
+    p.steps.pop_front();
+    p.building = true;
+    step();
+    p.building = false;
+    if (p.steps.empty()) stopSlices();
 }
 }  // namespace
 
-void setPendingWindows(std::function<void()> build) { pendingWindows() = std::move(build); }
-
-void buildPendingWindows() {
-    if (auto build = std::exchange(pendingWindows(), {})) build();
+void setPendingWindows(std::vector<std::function<void()>> steps) {
+    stopSlices();
+    pending().steps.assign(std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end()));
 }
 
-bool windowsPending() { return bool(pendingWindows()); }
+void buildPendingWindows() {
+    stopSlices();
+    PendingWindows& p = pending();
+    while (!p.steps.empty()) {
+        auto step = std::move(p.steps.front());
+        p.steps.pop_front();
+        step();
+    }
+}
 
-// The build is queued from the paint, so the painted window reaches the screen before it starts.
+bool windowsPending() { return !pending().steps.empty(); }
+
+// A zero timer runs when the events already waiting have been handled, so input typed or clicked
+// on the login window is never queued behind more than one window's build.
 void buildPendingWindowsAfterFirstPaint(QWidget* window) {
-    auto queued = std::make_shared<bool>(false);
-    onEvent(window, [window, queued](QEvent* e) {
-        if (e->type() == QEvent::Paint && !*queued) {
-            *queued = true;
-            QMetaObject::invokeMethod(window, [] { buildPendingWindows(); }, Qt::QueuedConnection);
+    auto* slices = new QTimer(window);
+    slices->setInterval(0);
+    QObject::connect(slices, &QTimer::timeout, slices, &buildNextSlice);
+    pending().slices = slices;
+    auto started = std::make_shared<bool>(false);
+    onEvent(window, [slices, started](QEvent* e) {
+        if (e->type() == QEvent::Paint && !*started) {
+            *started = true;
+            if (windowsPending()) slices->start();
         }
         return false;
     });

@@ -3,6 +3,7 @@
 // reads as a set of handlers; resident windows are shown and hidden, on-demand dialogs run modally.
 #include <QDialog>
 #include <functional>
+#include <vector>
 
 class QLabel;
 
@@ -54,11 +55,14 @@ private:
     bool placed_ = false;
 };
 
-// The resident windows not built yet. Start-up paints the login window first and builds the others
-// right after its first paint, so it stays as quick as a one-window program however many windows
-// there are; code that reaches one of them sooner calls buildPendingWindows() first.
-void setPendingWindows(std::function<void()> build);
+// The resident windows not built yet, one build step per window in creation order. Start-up paints
+// the login window first and then builds the others one per turn of the event loop, so it stays as
+// quick as a one-window program however many windows there are, and a key typed meanwhile reaches
+// the login window at once; code that reaches one of them sooner calls buildPendingWindows() first.
+void setPendingWindows(std::vector<std::function<void()>> steps);
+// Builds every window still pending, at once.
 void buildPendingWindows();
 bool windowsPending();
-// Builds the pending windows once the window has been painted for the first time.
+// Starts building the pending windows, one per turn of the event loop, once the window has been
+// painted for the first time.
 void buildPendingWindowsAfterFirstPaint(QWidget* window);

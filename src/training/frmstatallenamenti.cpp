@@ -19,7 +19,7 @@ ChartWindowTexts testi() {
     t.chartTitle = u"Statistiche schede di allenamento mensili"_s;
     t.chartFoot = u"Le statistiche si basano sulle schede di allenamento registrate in archivio per tutti gli Iscritti."_s;
     t.legendTitle = u"Schede di allenamento registrate:"_s;
-    t.info = u"Grafico statistico delle visite mensili."_s;
+    t.info = u"Grafico statistico delle schede di allenamento mensili."_s;
     t.hintBarre = u"Visualizza le statistiche delle schede di allenamento sotto forma di grafico a barre "
                   u"tridimensionali."_s;
     t.hintTorta = u"Visualizza le statistiche delle schede di allenamento sotto forma di grafico a torta "

@@ -1,7 +1,9 @@
 #include "iscrittitest.h"
 #include "members/frmimc.h"
 
+#include <QImage>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -120,6 +122,29 @@ TEST_F(ImcTest, AnyKeyVoidsTheResultAndCancelWritesNothing) {
     // Importing without an index empties the card's field.
     calculator(u"70"_s, u"175"_s, [](TfrmImc& d) { d.btnChiudi->click(); });
     EXPECT_EQ(w()->txtImc->text(), QString());
+}
+
+// Before a result is computed the window shows its fields and buttons on its own background: no
+// large blank panel waits for the class texts.
+TEST_F(ImcTest, OpensWithoutLargeBlankPanels) {
+    calculator(u"70"_s, u"175"_s, [](TfrmImc& d) {
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        const QImage shot = d.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        d.hide();
+        // A row of pixels crossing a blank panel holds a long run of white.
+        int blankRows = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
+            int run = 0, longest = 0;
+            for (int x = 0; x < shot.width(); ++x) {
+                run = (line[x] & 0xffffff) == 0xffffff ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+            if (longest >= shot.width() / 3) ++blankRows;
+        }
+        EXPECT_LT(blankRows, 40) << "rows crossing a blank white area a third of the window wide";
+    });
 }
 
 }  // namespace

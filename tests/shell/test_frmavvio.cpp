@@ -7,7 +7,9 @@
 #include "shell/settings.h"
 #include "testsupport.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
@@ -57,6 +59,29 @@ TEST_F(MenuTest, TheMenuIsMaximisedAndHiddenUntilLogin) {
     EXPECT_EQ(frmAvvio->windowTitle(), " Gestione Quorvale Pro 3.0");
     EXPECT_EQ(frmAvvio->placement(), Form::Placement::Maximised);
     EXPECT_FALSE(frmAvvio->isVisible());
+}
+
+// The menu comes back each time a module window closes: shown again while it is on the screen, or
+// after it was hidden, it keeps its title bar and its status text inside the screen.
+TEST_F(MenuTest, ShownAgainTheMenuStaysOnTheScreen) {
+    startWindows();
+    const QRect area = frmAvvio->screen()->availableGeometry();
+    const auto onScreen = [&](const char* when) {
+        QApplication::processEvents();
+        EXPECT_TRUE(area.contains(frmAvvio->frameGeometry())) << when;
+        EXPECT_TRUE(area.contains(frmAvvio->geometry())) << when;
+        EXPECT_TRUE(frmAvvio->isMaximized()) << when;
+    };
+    showMenu();
+    onScreen("first shown");
+    const QRect first = frmAvvio->frameGeometry();
+    frmAvvio->Show();
+    onScreen("shown again while visible");
+    EXPECT_EQ(frmAvvio->frameGeometry(), first);
+    frmAvvio->Hide();
+    frmAvvio->Show();
+    onScreen("shown after being hidden");
+    EXPECT_EQ(frmAvvio->frameGeometry(), first);
 }
 
 TEST_F(MenuTest, TilesOfModulesNotInTheBuildAreDisabled) {

@@ -1,16 +1,21 @@
 #include "platform/controls.h"
 #include "shell/frmcalendario.h"
 #include "shell/frmzoom.h"
+#include "deadlines/frmscadenzario.h"
 #include "testsupport.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <memory>
 
 namespace {
@@ -130,6 +135,78 @@ TEST_F(DatePickerTest, ADateEditOpensThePickerWithItsKey) {
     ui::installScript(script);
     QTest::keyClick(w.txtDataFine, Qt::Key_Space);
     EXPECT_EQ(w.txtDataFine->text(), "29/02/2024");
+}
+
+namespace {
+// The contrast ratio of two colours as the accessibility guidelines define it.
+double contrast(QRgb a, QRgb b) {
+    const auto luminance = [](QRgb c) {
+        const auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The most frequent colour of the picture and the one farthest from it in contrast.
+std::pair<QRgb, QRgb> backgroundAndInk(const QImage& shot) {
+    std::map<QRgb, int> count;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) ++count[shot.pixel(x, y) | 0xff000000];
+    const QRgb background =
+        std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    QRgb ink = background;
+    for (const auto& [c, n] : count)
+        if (contrast(c, background) > contrast(ink, background)) ink = c;
+    return {background, ink};
+}
+
+// How many pixels of the picture stand out from its most frequent colour.
+int markedPixels(const QImage& shot) {
+    const QRgb background = backgroundAndInk(shot).first;
+    int marked = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) marked += contrast(shot.pixel(x, y), background) > 2.0;
+    return marked;
+}
+}  // namespace
+
+using CalendarTest = ProgramTest;
+
+// The month and year above a calendar read clearly, and its arrows to the months before and after
+// can be seen: in the deadlines start panel and in the date picker.
+TEST_F(CalendarTest, TheMonthReadsClearlyBetweenVisibleArrows) {
+    startWindows();
+    TfrmCalendario picker;
+    const std::pair<const char*, QCalendarWidget*> calendars[] = {
+        {"frmScadenzario", frmScadenzario->calAppuntamenti},
+        {"frmCalendario", picker.calAppuntamenti},
+    };
+    frmScadenzario->Show();
+    picker.show();
+    for (auto [name, calendar] : calendars) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(calendar->window()));
+        calendar->setSelectedDate(QDate(2024, 3, 15));
+        auto* bar = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
+        ASSERT_NE(bar, nullptr);
+        const QImage shot = bar->grab().toImage();
+        const auto part = [&](const char* child) {
+            auto* w = bar->findChild<QWidget*>(QLatin1String(child));
+            EXPECT_NE(w, nullptr) << child;
+            return w ? shot.copy(w->geometry()) : QImage();
+        };
+        for (const char* caption : {"qt_calendar_monthbutton", "qt_calendar_yearbutton"}) {
+            auto [background, ink] = backgroundAndInk(part(caption));
+            EXPECT_GE(contrast(background, ink), 4.5) << caption;
+        }
+        for (const char* arrow : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"})
+            EXPECT_GE(markedPixels(part(arrow)), 20) << arrow;
+    }
+    picker.hide();
 }
 
 using ZoomTest = ProgramTest;

@@ -18,13 +18,19 @@
 #include "shell/frmpartitaiva.h"
 #include "shell/frmpassword.h"
 #include "shell/frmsplash.h"
+#include "platform/controls.h"
+#include "training/frmstatallenamenti.h"
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QWindow>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 using StartupTest = ProgramTest;
 
@@ -190,6 +196,54 @@ TEST_F(StartupTest, ACommandBeforeTheFirstPaintBuildsTheWindowsItNeeds) {
     frmPassword->btnCambiaPassword->click();
     ASSERT_NE(frmCambiaPassword, nullptr);
     EXPECT_TRUE(frmCambiaPassword->isVisible());
+    EXPECT_FALSE(windowsPending());
+}
+
+// The windows after the login window are built a slice at a time between events, so a key typed
+// right after the first paint does not wait for all of them.
+TEST_F(StartupTest, AKeyTypedRightAfterTheFirstPaintReachesThePasswordFieldAtOnce) {
+    createWindows();
+    windowsStarted = true;
+    bool typed = false;
+    onEvent(frmPassword, [&typed](QEvent* e) {
+        if (e->type() == QEvent::Paint && !typed) {
+            typed = true;
+            // The window system hands the key over once the paint is on the screen.
+            QMetaObject::invokeMethod(
+                frmPassword,
+                [] {
+                    QWindow* w = frmPassword->windowHandle();
+                    QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+                    QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    });
+    QObject watch;
+    std::optional<bool> pendingWhenTaken;
+    QObject::connect(frmPassword->txtPassword, &QLineEdit::textChanged, &watch, [&pendingWhenTaken] {
+        if (!pendingWhenTaken) pendingWhenTaken = windowsPending();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(pendingWhenTaken.has_value(), 5000);
+    EXPECT_TRUE(*pendingWhenTaken) << "the key waited until every window was built";
+    QTRY_VERIFY_WITH_TIMEOUT(!windowsPending(), 5000);
+    EXPECT_EQ(frmPassword->txtPassword->text(), QStringLiteral("a"));
+    EXPECT_NE(frmStatAllenamenti, nullptr);
+    EXPECT_FALSE(frmAvvio->isVisible());
+}
+
+TEST_F(StartupTest, WindowsDestroyedWhileTheyAreBeingBuiltAreNeverBuiltAfterwards) {
+    createWindows();
+    QElapsedTimer waited;
+    waited.start();
+    while (!frmAvvio && waited.elapsed() < 5000) QCoreApplication::processEvents();
+    ASSERT_NE(frmAvvio, nullptr);
+    ASSERT_TRUE(windowsPending());
+    destroyWindows();
+    QTest::qWait(100);
+    EXPECT_EQ(frmAvvio, nullptr);
+    EXPECT_EQ(frmStatAllenamenti, nullptr);
     EXPECT_FALSE(windowsPending());
 }
 

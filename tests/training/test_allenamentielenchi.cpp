@@ -180,4 +180,5 @@ TEST_F(AllenamentiTest, TheChartCountsTheCardsByTheMonthTheyStart) {
     EXPECT_EQ(mesi(), attesi);
     EXPECT_EQ(frmStatAllenamenti->lblTitolo->text(),
               u"Rappresentazione grafica delle schede di allenamento dell'anno 2024."_s);
+    EXPECT_EQ(frmStatAllenamenti->panInfo->text(), u"Grafico statistico delle schede di allenamento mensili."_s);
 }
