@@ -1,6 +1,7 @@
 #include "common/archivelayout.h"
 
 #include "platform/controls.h"
+#include "platform/choicestyle.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -222,11 +223,9 @@ QString style(const char* windowClass) {
         QPushButton[ruolo="sezione"][attiva="true"] { background: #2a62c6; border-color: #2a62c6; color: #ffffff;
                                                      font-weight: bold; }
         QCheckBox { background: transparent; spacing: 8px; }
-        QCheckBox::indicator { width: 14px; height: 14px; border: 1px solid #8a97a6; border-radius: 3px;
-                               background: #ffffff; }
-        QCheckBox::indicator:checked { background: #2a62c6; border-color: #2a62c6; }
     )")
-        .arg(QLatin1String(windowClass));
+               .arg(QLatin1String(windowClass)) +
+           choiceStyle();
 }
 
 }  // namespace archivelayout
