@@ -1,10 +1,10 @@
 #include "shell/checkdialog.h"
 
+#include "common/dialogframe.h"
 #include "platform/buttons.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,10 +23,11 @@ CheckControls buildCheckDialog(Form* dialog, const QString& prompt, const QStrin
     }
     c.controlla = makeButton(dialog, QStringLiteral("btnControlla"), QStringLiteral("Controlla"));
     c.chiudi = makeButton(dialog, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
-    auto* layout = new QVBoxLayout(dialog);
-    layout->addWidget(new QLabel(prompt, dialog));
-    layout->addWidget(c.edit);
-    layout->addLayout(buttonRow({c.controlla, c.chiudi}));
+    dialog->setStyleSheet(dialogStyle());
+    const DialogFrame frame = dialogFrame(dialog);
+    frame.body->addWidget(new QLabel(prompt, dialog));
+    frame.body->addWidget(c.edit);
+    setDialogButtons(frame, {c.controlla}, c.chiudi);
     setEnterNext(c.edit, c.controlla);
     return c;
 }
