@@ -115,11 +115,14 @@ QWidget* captioned(const QString& caption, QWidget* field, std::initializer_list
     auto* l = new QLabel(caption);
     l->setProperty("ruolo", "didascalia");
     v->addWidget(l);
+    // The field keeps to the top of its row and any room left goes below it, so the fields of one row
+    // stand on one line whether or not an icon beside one of them makes its box taller.
     auto* h = new QHBoxLayout;
     h->setSpacing(4);
-    h->addWidget(field, 1);
+    h->addWidget(field, 1, Qt::AlignTop);
     for (QWidget* w : beside) h->addWidget(w);
     v->addLayout(h);
+    v->addStretch(1);
     return box;
 }
 

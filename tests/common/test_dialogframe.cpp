@@ -30,6 +30,7 @@
 #include "subscriptions/frminseriscisca.h"
 #include "subscriptions/frmstampaingressi.h"
 #include "subscriptions/frmstampavisita.h"
+#include "shell/frmavvio.h"
 #include "testsupport.h"
 #include "training/frmcreartf.h"
 

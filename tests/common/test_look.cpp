@@ -4,6 +4,7 @@
 #include "receipts/frmricevute.h"
 #include "shell/frmnumerazione.h"
 #include "subscriptions/frmingressi.h"
+#include "shell/frmavvio.h"
 #include "testsupport.h"
 #include "training/frmallenamenti.h"
 
@@ -61,9 +62,11 @@ TEST_F(LookTest, ATickedBoxShowsATickInEveryWindow) {
         {frmScadenzario, frmScadenzario->chkEffettuata}, {frmAllenamenti, frmAllenamenti->chkAddominali},
         {frmRicevute, frmRicevute->chkSaldata},         {&numerazione, numerazione.chkTipo},
     };
+    frmScadenzario->panContainer->show();   // the deadline's card, as an open year shows it
     for (auto [window, box] : boxes) {
         SCOPED_TRACE(window->objectName().toStdString() + " " + box->objectName().toStdString());
         window->show();
+        ASSERT_TRUE(box->isVisible());
         box->setChecked(false);
         const Share off = indicatorOf(box);
         EXPECT_GT(off.white, 0.9);
@@ -81,9 +84,11 @@ TEST_F(LookTest, ACombosDropDownIsFlatInEveryWindow) {
         {frmIngressi, frmIngressi->txtGiornoRit}, {frmIscritti, frmIscritti->txtProvNasc},
         {frmScadenzario, frmScadenzario->txtMese}, {frmRicevute, frmRicevute->txtProvCliente},
     };
+    frmScadenzario->panContainer->show();
     for (auto [window, combo] : combos) {
         SCOPED_TRACE(window->objectName().toStdString() + " " + combo->objectName().toStdString());
         window->show();
+        ASSERT_TRUE(combo->isVisible());
         QStyleOptionComboBox opt;
         opt.initFrom(combo);
         opt.editable = combo->isEditable();
