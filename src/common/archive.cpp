@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +14,12 @@ namespace {
 // Memos show one line break where the file holds carriage return and line feed.
 bool isMemo(const QWidget* c) { return qobject_cast<const QPlainTextEdit*>(c) || qobject_cast<const QTextEdit*>(c); }
 QString memoShown(const QString& stored) { return QString(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+// A loaded text is read from its start: a field narrower than its text shows the beginning, not the
+// end where setting the text leaves the cursor.
+void showFromStart(QWidget* c) {
+    if (auto* e = qobject_cast<QLineEdit*>(c)) e->setCursorPosition(0);
+    else if (auto* cb = qobject_cast<QComboBox*>(c); cb && cb->lineEdit()) cb->lineEdit()->setCursorPosition(0);
+}
 QString memoStored(const QString& shown) {
     QString t = shown;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -123,8 +130,14 @@ void ArchiveEngine::copyFields(const char* record, const std::vector<const QWidg
         if (std::find(except.begin(), except.end(), b.control) != except.end()) continue;
         const QString stored = b.read(record);
         switch (b.kind) {
-        case FieldBinding::Kind::Text: setControlText(b.control, Trim(stored)); break;
-        case FieldBinding::Kind::Memo: setControlText(b.control, isMemo(b.control) ? memoShown(stored) : stored); break;
+        case FieldBinding::Kind::Text:
+            setControlText(b.control, Trim(stored));
+            showFromStart(b.control);
+            break;
+        case FieldBinding::Kind::Memo:
+            setControlText(b.control, isMemo(b.control) ? memoShown(stored) : stored);
+            showFromStart(b.control);
+            break;
         case FieldBinding::Kind::Flag:
             if (auto v = FlagValue(stored)) static_cast<QCheckBox*>(b.control)->setChecked(*v);
             break;

@@ -1,6 +1,7 @@
 #include "common/archivelayout.h"
 
 #include "platform/controls.h"
+#include "platform/choicestyle.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -124,11 +125,14 @@ QWidget* captioned(const QString& caption, QWidget* field, std::initializer_list
     auto* l = new QLabel(caption);
     l->setProperty("ruolo", "didascalia");
     v->addWidget(l);
+    // The field keeps to the top of its row and any room left goes below it, so the fields of one row
+    // stand on one line whether or not an icon beside one of them makes its box taller.
     auto* h = new QHBoxLayout;
     h->setSpacing(4);
-    h->addWidget(field, 1);
+    h->addWidget(field, 1, Qt::AlignTop);
     for (QWidget* w : beside) h->addWidget(w);
     v->addLayout(h);
+    v->addStretch(1);
     return box;
 }
 
@@ -295,11 +299,9 @@ QString style(const char* windowClass) {
         QPushButton[ruolo="sezione"][attiva="true"] { background: #2a62c6; border-color: #2a62c6; color: #ffffff;
                                                      font-weight: bold; }
         QCheckBox { background: transparent; spacing: 8px; }
-        QCheckBox::indicator { width: 14px; height: 14px; border: 1px solid #8a97a6; border-radius: 3px;
-                               background: #ffffff; }
-        QCheckBox::indicator:checked { background: #2a62c6; border-color: #2a62c6; }
     )")
-        .arg(QLatin1String(windowClass));
+               .arg(QLatin1String(windowClass)) +
+           choiceStyle();
 }
 
 }  // namespace archivelayout

@@ -1,5 +1,6 @@
 #include "common/chartwindow.h"
 
+#include "common/dialogframe.h"
 #include "common/stampagrafico.h"
 #include "core/clock.h"
 #include "core/folder.h"
@@ -44,7 +45,7 @@ ChartWindow::ChartWindow(QWidget* owner, const QString& name, ChartWindowTexts t
     : Form(owner, name), texts_(std::move(texts)) {
     setPlacement(Placement::Maximised);
     setWindowTitle(texts_.caption);
-    setStyleSheet(chartWindowStyle());
+    setStyleSheet(dialogStyle() + chartWindowStyle());
     lblFile = hiddenLabel(QStringLiteral("lblFile"));
     for (size_t m = 0; m < mem.size(); ++m) {
         mem[m] = hiddenLabel(QStringLiteral("mem") + MesiGrafico()[m].label);

@@ -1,5 +1,7 @@
 #include "common/recordsheet.h"
 
+#include "common/dialogframe.h"
+
 #include "core/folder.h"
 #include "core/routines.h"
 #include "platform/buttons.h"
@@ -164,28 +166,19 @@ SheetDialog::SheetDialog(QWidget* owner, const QString& name, Output output, rep
     const OutputTexts texts = outputTexts(output);
     setWindowTitle(QString::fromUtf8(texts.caption));
     setFixedSize(363, 287);
+    setStyleSheet(dialogStyle());
+    const DialogFrame frame = dialogFrame(this, repDocumento.name);
     auto* icon = new QLabel(this);
-    icon->setPixmap(QIcon(QString::fromUtf8(texts.icon)).pixmap(QSize(96, 96)));
+    icon->setPixmap(QIcon(QString::fromUtf8(texts.icon)).pixmap(QSize(72, 72)));
     icon->setAlignment(Qt::AlignCenter);
-    // "Annulla" is made first so it comes first in the Tab order.
+    frame.body->addWidget(icon, 1);
+    // "Annulla" is made first so it comes first in the Tab order, and holds the focus when the
+    // dialog opens: Enter pressed by mistake prints nothing.
     btnAnnulla = makeButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
     btnStampa = makeButton(this, QStringLiteral("btnStampa"), QString::fromUtf8(texts.button));
-    for (QPushButton* b : {btnStampa, btnAnnulla}) b->setMinimumSize(130, 32);
-    // "Annulla" comes first and holds the focus when the dialog opens: Enter pressed by mistake
-    // prints nothing.
+    setDialogButtons(frame, {btnStampa}, btnAnnulla);
     setTabOrder(btnAnnulla, btnStampa);
     btnAnnulla->setFocus(Qt::OtherFocusReason);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnAnnulla);
-    buttons->addWidget(btnStampa);
-    outerLayout = new QVBoxLayout(this);
-    outerLayout->setContentsMargins(0, 0, 0, 0);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(20, 12, 20, 18);
-    body->addWidget(icon, 1);
-    body->addLayout(buttons);
-    outerLayout->addLayout(body, 1);
     connect(btnStampa, &QPushButton::clicked, this, &SheetDialog::btnStampaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &SheetDialog::btnAnnullaClick);
 }

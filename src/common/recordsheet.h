@@ -76,7 +76,6 @@ public:
     QPushButton* btnStampa;
     QPushButton* btnAnnulla;
     report::Report repDocumento;
-    QVBoxLayout* outerLayout;   // a window may put a band above the body
 
     void btnStampaClick();
     void btnAnnullaClick() { Close(); }

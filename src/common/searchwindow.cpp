@@ -1,5 +1,6 @@
 #include "common/searchwindow.h"
 
+#include "common/dialogframe.h"
 #include "core/routines.h"
 #include "core/casefold.h"
 #include "platform/buttons.h"
@@ -36,11 +37,12 @@ SearchWindow::SearchWindow(QWidget* owner, const QString& name, SearchWindowSett
     lblConta->setText(QStringLiteral("0"));
     lblMemory = hiddenLabel(QStringLiteral("lblMemory"));
     lblMemory->setText(QStringLiteral("lblMemory"));
-    setStyleSheet(listStyle());
+    setStyleSheet(dialogStyle() + listStyle());
     lblTrovate = label(panContainer, QStringLiteral("Il presente elenco contiene 0 schede."), QStringLiteral("lblTrovate"));
     panelLayout->insertWidget(panelLayout->indexOf(lstRecords) + 1, lblTrovate);
     outerLayout = new QVBoxLayout(this);
     outerLayout->setContentsMargins(0, 0, 0, 0);
+    outerLayout->addWidget(dialogBand(this, Trim(searchSettings_.caption), {}));
     auto* body = new QVBoxLayout;
     body->setContentsMargins(20, 12, 20, 16);
     body->addWidget(makeFilterPanel(), 1);

@@ -65,10 +65,6 @@ const std::vector<std::pair<QString, QStringList>>& composti() {
     return list;
 }
 
-void decora(SheetDialog& dialog) {
-    dialog.setStyleSheet(dialogStyle());
-    dialog.outerLayout->insertWidget(0, dialogBand(&dialog, Trim(dialog.windowTitle()), dialog.repDocumento.name));
-}
 }  // namespace
 
 report::Report SchedaIstruttore() {
@@ -84,11 +80,7 @@ std::vector<std::pair<QString, QString>> valoriSchedaIstruttore() {
 }
 
 TfrmStampaIstruttore::TfrmStampaIstruttore(QWidget* owner)
-    : SheetDialog(owner, u"frmStampaIstruttore"_s, Output::Print, SchedaIstruttore()) {
-    decora(*this);
-}
+    : SheetDialog(owner, u"frmStampaIstruttore"_s, Output::Print, SchedaIstruttore()) {}
 
 TfrmAnteprimaIstruttore::TfrmAnteprimaIstruttore(QWidget* owner)
-    : SheetDialog(owner, u"frmAnteprimaIstruttore"_s, Output::Preview, SchedaIstruttore()) {
-    decora(*this);
-}
+    : SheetDialog(owner, u"frmAnteprimaIstruttore"_s, Output::Preview, SchedaIstruttore()) {}

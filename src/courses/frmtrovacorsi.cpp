@@ -65,8 +65,6 @@ void MostraCorsoElencato(const ListWindow& list) {
 }
 
 TfrmTrovaCorsi::TfrmTrovaCorsi(QWidget* owner) : SearchWindowOf(owner, u"frmTrovaCorsi"_s, searchSettings()) {
-    setStyleSheet(dialogStyle() + listStyle());
-    outerLayout->insertWidget(0, dialogBand(this, u"Trova corsi in archivio"_s, u"Gestione Quorvale Pro 3.0"_s));
     QLineEdit** edits[] = {&txtCorso,        &txtTipologia,     &txtFinalita,   &txtLivello,  &txtData,
                            &txtDataFine,     &txtResponsabile,  &txtFrequentatori, &txtIstruttori, &txtEsercizi};
     for (int i = 0; i < filterCount(); ++i) *edits[i] = filterEdit(i);

@@ -45,8 +45,6 @@ SearchWindowSettings searchSettings() {
 
 TfrmTrovaIstruttori::TfrmTrovaIstruttori(QWidget* owner)
     : SearchWindowOf(owner, u"frmTrovaIstruttori"_s, searchSettings()) {
-    setStyleSheet(dialogStyle() + listStyle());
-    outerLayout->insertWidget(0, dialogBand(this, u"Trova Istruttori in archivio"_s, u"Gestione Quorvale Pro 3.0"_s));
     QLineEdit** edits[] = {&txtCognome, &txtNome,      &txtCodice,   &txtCategoria, &txtCodFisc,
                            &txtIva,     &txtFamiliari, &txtProdotti, &txtAcquisto,  &txtNote};
     for (int i = 0; i < filterCount(); ++i) *edits[i] = filterEdit(i);

@@ -47,8 +47,6 @@ QString LineaScadenza(const TScadenzaRec& r) {
 
 TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* owner)
     : SearchWindowOf(owner, u"frmTrovaScadenzario"_s, searchSettings()) {
-    setStyleSheet(dialogStyle() + listStyle());
-    outerLayout->insertWidget(0, dialogBand(this, u"Trova scadenze e appuntamenti"_s, u"Gestione Quorvale Pro 3.0"_s));
     QLineEdit** edits[] = {&txtData,       &txtOra,     &txtPagatore,     &txtCodFisc,  &txtNumTessera,
                            &txtCarica,     &txtContatto, &txtBeneficiario, &txtDettagli, &txtNote};
     for (int i = 0; i < filterCount(); ++i) *edits[i] = filterEdit(i);

@@ -1,6 +1,4 @@
 #include "members/frmanteprimaiscritto.h"
 
 TfrmAnteprimaIscritto::TfrmAnteprimaIscritto(QWidget* owner)
-    : SheetDialog(owner, QStringLiteral("frmAnteprimaIscritto"), Output::Preview, SchedaIscritto()) {
-    decorate(*this);
-}
+    : SheetDialog(owner, QStringLiteral("frmAnteprimaIscritto"), Output::Preview, SchedaIscritto()) {}

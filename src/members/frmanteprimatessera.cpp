@@ -1,5 +1,6 @@
 #include "members/frmanteprimatessera.h"
 
+#include "common/dialogframe.h"
 #include "members/reptesserino.h"
 #include "platform/buttons.h"
 #include "platform/controls.h"
@@ -22,11 +23,10 @@ TfrmAnteprimaTessera::TfrmAnteprimaTessera(QWidget* owner)
     lblAttendere->setAlignment(Qt::AlignCenter);
 
     setStyleSheet(dialogStyle());
-    QVBoxLayout* layout = bandedBody(this, QStringLiteral("Anteprima di stampa"),
-                                     QStringLiteral("Il tesserino corrente come sarà stampato"));
-    layout->addWidget(illustration);
-    layout->addWidget(lblAttendere);
-    layout->addLayout(buttonRow({btnStampa, btnAnnulla}));
+    const DialogFrame frame = dialogFrame(this, repTesserino.name);
+    frame.body->addWidget(illustration);
+    frame.body->addWidget(lblAttendere);
+    setDialogButtons(frame, {btnStampa}, btnAnnulla);
 
     connect(btnStampa, &QPushButton::pressed, this, &TfrmAnteprimaTessera::btnStampaMouseDown);
     connect(btnStampa, &QPushButton::clicked, this, &TfrmAnteprimaTessera::btnStampaClick);

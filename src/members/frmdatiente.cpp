@@ -1,5 +1,6 @@
 #include "members/frmdatiente.h"
 
+#include "common/dialogframe.h"
 #include "core/routines.h"
 #include "members/frmtessera.h"
 #include "platform/buttons.h"
@@ -41,12 +42,11 @@ TfrmDatiEnte::TfrmDatiEnte(QWidget* owner) : Form(owner, QStringLiteral("frmDati
     fields->addRow(QStringLiteral("Sottotitolo 2:"), txtSottotitolo02);
     fields->addRow(QStringLiteral("Annotazioni:"), txtAnnotazioni);
     setStyleSheet(dialogStyle());
-    QVBoxLayout* layout = bandedBody(this, QStringLiteral("Dati della Quorvale o Associazione sportiva"),
-                                     QStringLiteral("Denominazione, recapiti e annotazioni stampati sulla tessera"));
-    layout->setSpacing(14);
-    layout->addWidget(note);
-    layout->addLayout(fields);
-    layout->addLayout(buttonRow({btnApplica, btnAnnulla}));
+    const DialogFrame frame = dialogFrame(this);
+    frame.body->setSpacing(14);
+    frame.body->addWidget(note);
+    frame.body->addLayout(fields);
+    setDialogButtons(frame, {btnApplica}, btnAnnulla);
 
     effAssociazione = makeHighlight(txtAssociazione, QStringLiteral("effAssociazione"));
     effSottotitolo01 = makeHighlight(txtSottotitolo01, QStringLiteral("effSottotitolo01"));

@@ -73,12 +73,5 @@ std::vector<std::pair<QString, QString>> valoriSchedaIscritto() {
     return values;
 }
 
-void decorate(SheetDialog& dialog) {
-    dialog.setStyleSheet(dialogStyle());
-    dialog.outerLayout->insertWidget(0, dialogBand(&dialog, Trim(dialog.windowTitle()), dialog.repDocumento.name));
-}
-
 TfrmStampaIscritto::TfrmStampaIscritto(QWidget* owner)
-    : SheetDialog(owner, QStringLiteral("frmStampaIscritto"), Output::Print, SchedaIscritto()) {
-    decorate(*this);
-}
+    : SheetDialog(owner, QStringLiteral("frmStampaIscritto"), Output::Print, SchedaIscritto()) {}

@@ -4,8 +4,6 @@
 // The member sheet "Scheda Iscritto", filled from the members window's controls.
 report::Report SchedaIscritto();
 std::vector<std::pair<QString, QString>> valoriSchedaIscritto();
-// The band and style of the member sheet's two dialogs.
-void decorate(SheetDialog& dialog);
 
 // Prints the member sheet of the card on screen in the members window.
 class TfrmStampaIscritto : public SheetDialog {

@@ -1,5 +1,6 @@
 #include "members/frmstampatessera.h"
 
+#include "common/dialogframe.h"
 #include "core/folder.h"
 #include "core/records.h"
 #include "core/routines.h"
@@ -104,10 +105,9 @@ TfrmStampaTessera::TfrmStampaTessera(QWidget* owner)
     right->addStretch();
     top->addLayout(right);
     setStyleSheet(dialogStyle());
-    QVBoxLayout* layout = bandedBody(this, QStringLiteral("Stampa tessera"),
-                                     QStringLiteral("Margini della pagina e stampa del tesserino corrente"));
-    layout->addLayout(top);
-    layout->addLayout(buttonRow({btnStampa, btnAnnulla}));
+    const DialogFrame frame = dialogFrame(this, repTesserino.name);
+    frame.body->addLayout(top);
+    setDialogButtons(frame, {btnStampa}, btnAnnulla);
 
     connect(btnTopMinus, &QPushButton::clicked, this, &TfrmStampaTessera::btnTopMinusClick);
     connect(btnTopPlus, &QPushButton::clicked, this, &TfrmStampaTessera::btnTopPlusClick);

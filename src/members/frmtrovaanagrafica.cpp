@@ -44,8 +44,6 @@ SearchWindowSettings searchSettings() {
 
 TfrmTrovaAnagrafica::TfrmTrovaAnagrafica(QWidget* owner)
     : SearchWindowOf(owner, u"frmTrovaAnagrafica"_s, searchSettings()) {
-    setStyleSheet(dialogStyle() + listStyle());
-    outerLayout->insertWidget(0, dialogBand(this, u"Trova Iscritti in archivio"_s, u"Gestione Quorvale Pro 3.0"_s));
     QLineEdit** edits[] = {&txtTesserato, &txtAttivita,   &txtNumTessera, &txtDataRil,   &txtDataScade,
                            &txtComuneNasc, &txtComuneRes, &txtCodFisc,    &txtPagamenti, &txtNote};
     for (int i = 0; i < filterCount(); ++i) *edits[i] = filterEdit(i);

@@ -1,4 +1,5 @@
 #include "platform/controls.h"
+#include "platform/choicestyle.h"
 
 #include "core/routines.h"
 #include "core/win1252.h"
@@ -62,6 +63,21 @@ void keyFilter(QWidget* field, bool comma) {
     });
 }
 }  // namespace
+
+QString choiceStyle() {
+    return QStringLiteral(R"(
+        QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid #8a97a6; border-radius: 3px;
+                               background: #ffffff; }
+        QCheckBox::indicator:hover { border-color: #2a62c6; }
+        QCheckBox::indicator:checked { background: #2a62c6; border-color: #2a62c6; image: url(:/icons/spunta.svg); }
+        QCheckBox::indicator:disabled { background: #eef1f5; border-color: #c3ccd7; }
+        QCheckBox::indicator:checked:disabled { background: #9aa7b6; border-color: #9aa7b6; }
+        QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right; width: 20px;
+                               border: none; background: transparent; }
+        QComboBox::down-arrow { image: url(:/icons/freccia.svg); width: 10px; height: 10px; }
+        QComboBox::down-arrow:disabled { image: none; }
+    )");
+}
 
 void onEvent(QObject* target, std::function<bool(QEvent*)> fn) { new LambdaFilter(target, std::move(fn)); }
 

@@ -1,6 +1,7 @@
 #include "platform/report.h"
 
 #include "core/routines.h"
+#include "platform/choicestyle.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 
@@ -518,7 +519,10 @@ private:
     QWidget* makeToolBar() {
         auto* bar = new QWidget(this);
         bar->setObjectName(QStringLiteral("barAnteprima"));
-        bar->setStyleSheet(QStringLiteral("#barAnteprima { background: #e8edf3; border-bottom: 1px solid #c4ccd6; }"));
+        bar->setStyleSheet(QStringLiteral("#barAnteprima { background: #e8edf3; border-bottom: 1px solid #c4ccd6; }"
+                                          "QComboBox { background: #ffffff; border: 1px solid #c3ccd7; border-radius: 3px;"
+                                          " padding: 3px 5px; min-width: 70px; }") +
+                           choiceStyle());
         auto* h = new QHBoxLayout(bar);
         h->setContentsMargins(8, 4, 8, 4);
         auto* btnStampa = toolButton(bar, QStringLiteral("btnStampa"), QStringLiteral(":/icons/stampa.svg"),

@@ -31,9 +31,7 @@ ChartWindowTexts texts() {
 
 TfrmStatistiche::TfrmStatistiche(QWidget* owner)
     : ChartWindowOf(owner, u"frmStatistiche"_s, texts(), [](const TDocumentoRec& r) { return r.Data.text(); },
-                    [](const TDocumentoRec& r) { return LeggiNumero(r.TotCorrispettivi.text()); }) {
-    setStyleSheet(dialogStyle() + styleSheet());
-}
+                    [](const TDocumentoRec& r) { return LeggiNumero(r.TotCorrispettivi.text()); }) {}
 
 // A receipt counts in the month its date gives by the program's date rule, the same month the
 // receipt summaries list it in.

@@ -67,8 +67,6 @@ QString titoloBanda(const QString& caption) { return Trim(caption); }
 
 DocumentSearch::DocumentSearch(QWidget* owner, const DocumentSearchValues& values)
     : SearchWindow(owner, values.name, searchSettings(values)), key_(values.key), source_(values.source) {
-    setStyleSheet(dialogStyle() + listStyle());
-    outerLayout->insertWidget(0, dialogBand(this, titoloBanda(values.caption), u"Gestione Quorvale Pro 3.0"_s));
     QLineEdit** edits[] = {&txtNumRic,         &txtData,      &txtCliente, &txtCittaCliente, &txtIvaCliente,
                            &txtCodFiscCliente, &txtPagamento, &txtBanca,   &txtRiferimenti,  &txtNote};
     for (int i = 0; i < filterCount(); ++i) *edits[i] = filterEdit(i);

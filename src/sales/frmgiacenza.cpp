@@ -1,5 +1,6 @@
 #include "sales/frmgiacenza.h"
 
+#include "common/dialogframe.h"
 #include "core/routines.h"
 #include "platform/buttons.h"
 #include "platform/controls.h"
@@ -71,7 +72,8 @@ TfrmGiacenza::TfrmGiacenza(QWidget* owner) : Form(owner, u"frmGiacenza"_s) {
     btnAggiorna = makeButton(this, u"btnAggiorna"_s, u"Applica e chiudi"_s);
     btnChiudi = makeButton(this, u"btnChiudi"_s, u"Annulla"_s);
 
-    auto* body = bandedBody(this, u"Aggiornamento giacenza"_s, u"Gestione Quorvale Pro 3.0"_s);
+    const DialogFrame frame = dialogFrame(this);
+    QVBoxLayout* body = frame.body;
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->addWidget(lblGiacenza, 0, 0);
@@ -81,11 +83,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget* owner) : Form(owner, u"frmGiacenza"_s) {
     grid->addWidget(btnTotale, 2, 0);
     grid->addWidget(txtTotale, 2, 1);
     body->addLayout(grid);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnAggiorna);
-    buttons->addWidget(btnChiudi);
-    body->addLayout(buttons);
+    setDialogButtons(frame, {btnAggiorna}, btnChiudi);
 
     for (QLineEdit* e : {txtGiacenza, txtAggiunta}) {
         FiltroCifre(e);

@@ -48,7 +48,4 @@ std::vector<std::pair<QString, QString>> valoriSchedaServizio() {
 }
 
 TfrmStampaServizi::TfrmStampaServizi(QWidget* owner)
-    : SheetDialog(owner, u"frmStampaServizi"_s, Output::Print, SchedaServizio()) {
-    setStyleSheet(dialogStyle());
-    outerLayout->insertWidget(0, dialogBand(this, Trim(windowTitle()), repDocumento.name));
-}
+    : SheetDialog(owner, u"frmStampaServizi"_s, Output::Print, SchedaServizio()) {}

@@ -38,9 +38,6 @@ SearchWindowSettings searchSettings() {
 }  // namespace
 
 TfrmTrovaServizi::TfrmTrovaServizi(QWidget* owner) : SearchWindowOf(owner, u"frmTrovaServizi"_s, searchSettings()) {
-    setStyleSheet(dialogStyle() + listStyle());
-    outerLayout->insertWidget(0, dialogBand(this, u"Trova prodotto o servizio in tariffario"_s,
-                                            u"Gestione Quorvale Pro 3.0"_s));
     QLineEdit** edits[] = {&txtDescrizione, &txtTipologia, &txtTempi,        &txtSupplementi, &txtPersonale,
                            &txtNote,        &txtMarca,     &txtCollocazione, &txtFornitore,   &txtOrdine};
     for (int i = 0; i < filterCount(); ++i) *edits[i] = filterEdit(i);

@@ -1,10 +1,10 @@
 #include "shell/checkdialog.h"
 
+#include "common/dialogframe.h"
 #include "platform/buttons.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,12 +23,13 @@ CheckControls buildCheckDialog(Form* dialog, const QString& prompt, const QStrin
     }
     c.controlla = makeButton(dialog, QStringLiteral("btnControlla"), QStringLiteral("Controlla"));
     c.chiudi = makeButton(dialog, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
-    auto* layout = new QVBoxLayout(dialog);
+    dialog->setStyleSheet(dialogStyle());
+    const DialogFrame frame = dialogFrame(dialog);
     auto* lblTitolo = new QLabel(prompt, dialog);
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
-    layout->addWidget(lblTitolo);
-    layout->addWidget(c.edit);
-    layout->addLayout(buttonRow({c.controlla, c.chiudi}));
+    frame.body->addWidget(lblTitolo);
+    frame.body->addWidget(c.edit);
+    setDialogButtons(frame, {c.controlla}, c.chiudi);
     setEnterNext(c.edit, c.controlla);
     return c;
 }

@@ -1,6 +1,7 @@
 #include "shell/frmallegacartella.h"
 
 #include "common/allegati.h"
+#include "common/dialogframe.h"
 #include "core/routines.h"
 #include "platform/controls.h"
 #include "platform/buttons.h"
@@ -80,9 +81,10 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : Form(owner, QStringLite
     btnApplica = makeButton(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"));
     btnAnnulla = makeButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
     lblMemory = hiddenLabel(QStringLiteral("lblMemory"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(buttonRow({btnApplica, btnAnnulla}));
+    setStyleSheet(dialogStyle());
+    const DialogFrame frame = dialogFrame(this);
+    frame.body->addLayout(grid);
+    setDialogButtons(frame, {btnApplica}, btnAnnulla);
 
     connect(btnApplica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &TfrmAllegaCartella::btnAnnullaClick);

@@ -1,5 +1,6 @@
 #include "shell/frmcalendario.h"
 
+#include "common/dialogframe.h"
 #include "core/routines.h"
 #include "platform/buttons.h"
 #include "platform/controls.h"
@@ -41,10 +42,11 @@ TfrmCalendario::TfrmCalendario(QWidget* owner) : Form(owner, QStringLiteral("frm
     btnAnnulla = makeButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
     lblMemory = hiddenLabel(QStringLiteral("lblMemory"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(prompt);
-    layout->addWidget(calAppuntamenti);
-    layout->addLayout(buttonRow({btnImportaData, btnAnnulla}));
+    setStyleSheet(dialogStyle());
+    const DialogFrame frame = dialogFrame(this);
+    frame.body->addWidget(prompt);
+    frame.body->addWidget(calAppuntamenti);
+    setDialogButtons(frame, {btnImportaData}, btnAnnulla);
 
     connect(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &TfrmCalendario::btnAnnullaClick);

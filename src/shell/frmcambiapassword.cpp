@@ -1,5 +1,6 @@
 #include "shell/frmcambiapassword.h"
 
+#include "common/dialogframe.h"
 #include "core/routines.h"
 #include "platform/buttons.h"
 #include "platform/controls.h"
@@ -21,14 +22,10 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* owner) : Form(owner, QStringLite
     setPlacement(Placement::CentredOnScreen);
     setWindowTitle(QStringLiteral(" Cambia password"));
     setStyleSheet(dialogStyle());
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addWidget(dialogBand(this, QStringLiteral("Cambia password"),
-                                QStringLiteral("Gestione Quorvale Pro 3.0")));
+    const DialogFrame frame = dialogFrame(this);
 
     auto* form = new QFormLayout;
-    form->setContentsMargins(24, 20, 24, 8);
+    form->setContentsMargins(4, 6, 4, 0);
     form->setHorizontalSpacing(14);
     form->setVerticalSpacing(12);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -38,18 +35,12 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* owner) : Form(owner, QStringLite
     form->addRow(QStringLiteral("Vecchia password:"), txtPasswordOld);
     form->addRow(QStringLiteral("Nuova password:"), txtPasswordNew);
     form->addRow(QStringLiteral("Conferma nuova password:"), txtConferma);
-    outer->addLayout(form);
+    frame.body->addLayout(form);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(24, 8, 24, 20);
-    buttons->setSpacing(8);
     cmdOK = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdOK->setEnabled(false);
     cmdEsci = makeButton(this, QStringLiteral("cmdEsci"), QStringLiteral("Chiudi"));
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdEsci);
-    outer->addLayout(buttons);
+    setDialogButtons(frame, {cmdOK}, cmdEsci);
     lblMemory = hiddenLabel(QStringLiteral("lblMemory"));
 
     effPasswordOld = makeHighlight(txtPasswordOld, QStringLiteral("effPasswordOld"));

@@ -1,5 +1,6 @@
 #include "shell/frmlogo.h"
 
+#include "common/dialogframe.h"
 #include "core/folder.h"
 #include "platform/controls.h"
 #include "platform/buttons.h"
@@ -99,9 +100,10 @@ TfrmLogo::TfrmLogo(QWidget* owner) : Form(owner, QStringLiteral("frmLogo")) {
     auto* top = new QHBoxLayout;
     top->addWidget(imgLogo);
     top->addLayout(side);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(buttonRow({btnApplica, btnAnnulla}, btnSfoglia));
+    setStyleSheet(dialogStyle());
+    const DialogFrame frame = dialogFrame(this);
+    frame.body->addLayout(top);
+    setDialogButtons(frame, {btnApplica}, btnAnnulla, btnSfoglia);
 
     connect(btnSfoglia, &QPushButton::clicked, this, &TfrmLogo::btnSfogliaClick);
     connect(imgEuro, &QToolButton::clicked, this, &TfrmLogo::imgEuroClick);

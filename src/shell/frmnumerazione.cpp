@@ -1,6 +1,7 @@
 #include "shell/frmnumerazione.h"
 
 #include "common/archive.h"
+#include "common/dialogframe.h"
 #include "common/numerazione.h"
 #include "core/records.h"
 #include "core/routines.h"
@@ -35,10 +36,11 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner) : Form(owner, QStringLiteral("f
     btnAnnulla = makeButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
     lblMemory = hiddenLabel(QStringLiteral("lblMemory"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(group);
-    layout->addWidget(chkTipo);
-    layout->addLayout(buttonRow({btnApplica, btnAnnulla}));
+    setStyleSheet(dialogStyle());
+    const DialogFrame frame = dialogFrame(this);
+    frame.body->addWidget(group);
+    frame.body->addWidget(chkTipo);
+    setDialogButtons(frame, {btnApplica}, btnAnnulla);
 
     effInizio = makeHighlight(txtInizio, QStringLiteral("effInizio"));
     onEvent(txtInizio, [this](QEvent* e) {

@@ -1,5 +1,6 @@
 #include "shell/frmpassword.h"
 
+#include "common/dialogframe.h"
 #include "core/routines.h"
 #include "platform/buttons.h"
 #include "platform/controls.h"
@@ -21,15 +22,7 @@ TfrmPassword::TfrmPassword(QWidget* owner) : Form(owner, QStringLiteral("frmPass
     setPlacement(Placement::CentredOnScreen);
     setWindowTitle(QStringLiteral(" Gestione Quorvale Pro 3.0 - Autenticazione"));
     setStyleSheet(dialogStyle());
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addWidget(dialogBand(this, QStringLiteral("Gestione Quorvale Pro 3.0"), QStringLiteral("Autenticazione")));
-
-    auto* body = new QGridLayout;
-    body->setContentsMargins(24, 20, 24, 20);
-    body->setHorizontalSpacing(8);
-    body->setVerticalSpacing(12);
+    const DialogFrame frame = dialogFrame(this);
     auto* prompt = new QLabel(QStringLiteral("Immetti la password e premi OK."), this);
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
@@ -40,14 +33,10 @@ TfrmPassword::TfrmPassword(QWidget* owner) : Form(owner, QStringLiteral("frmPass
     cmdEsci = makeButton(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"));
     btnCambiaPassword = makeButton(this, QStringLiteral("btnCambiaPassword"), QStringLiteral("Cambia password"));
     lblMemory = hiddenLabel(QStringLiteral("lblMemory"));
-    body->addWidget(prompt, 0, 0, 1, 4);
-    body->addWidget(txtPassword, 1, 0, 1, 4);
-    body->addWidget(btnCambiaPassword, 2, 0);
-    body->setColumnStretch(1, 1);
-    body->addWidget(cmdOK, 2, 2);
-    body->addWidget(cmdEsci, 2, 3);
-    body->setRowMinimumHeight(2, 40);
-    outer->addLayout(body);
+    frame.body->setSpacing(12);
+    frame.body->addWidget(prompt);
+    frame.body->addWidget(txtPassword);
+    setDialogButtons(frame, {cmdOK}, cmdEsci, btnCambiaPassword);
     effPassword = makeHighlight(txtPassword, QStringLiteral("effPassword"));
 
     connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);

@@ -1,6 +1,7 @@
 #include "shell/look.h"
 
 #include "common/archivelayout.h"
+#include "common/dialogframe.h"
 
 #include "platform/buttons.h"
 #include "platform/link.h"
@@ -22,42 +23,6 @@ QLabel* picture(QWidget* parent, const QString& name, const QString& icon, int s
     return l;
 }
 
-QWidget* dialogBand(QWidget* parent, const QString& title, const QString& subtitle) {
-    auto* top = new QWidget(parent);
-    auto* column = new QVBoxLayout(top);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto* band = new QWidget(top);
-    band->setObjectName(QStringLiteral("band"));
-    band->setAttribute(Qt::WA_StyledBackground);
-    auto* row = new QHBoxLayout(band);
-    row->setContentsMargins(20, 14, 20, 14);
-    row->setSpacing(14);
-    row->addWidget(picture(band, QStringLiteral("icoBand"), QStringLiteral(":/icons/logo.svg"), 44));
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    auto* t = new QLabel(title, band);
-    t->setObjectName(QStringLiteral("bandTitle"));
-    auto* s = new QLabel(subtitle, band);
-    s->setObjectName(QStringLiteral("bandSubtitle"));
-    texts->addWidget(t);
-    texts->addWidget(s);
-    row->addLayout(texts, 1);
-    column->addWidget(band);
-    column->addWidget(accentLine(top));
-    return top;
-}
-
-QVBoxLayout* bandedBody(QWidget* window, const QString& title, const QString& subtitle) {
-    auto* layout = new QVBoxLayout(window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(dialogBand(window, title, subtitle));
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(20, 12, 20, 16);
-    layout->addLayout(body, 1);
-    return body;
-}
-
 QLabel* waitLabel(QWidget* parent) {
     auto* l = new QLabel(QStringLiteral("Elaborazione in corso. Attendere..."), parent);
     l->setObjectName(QStringLiteral("lblAttendere"));
@@ -69,26 +34,12 @@ QLabel* waitLabel(QWidget* parent) {
     return l;
 }
 
-QString dialogStyle() {
-    return QStringLiteral(
-        "QDialog { background: #f6f8fb; }"
-        "QWidget#band { background: white; }"
-        "QLabel#bandTitle { color: #1b2a41; font-size: 17px; font-weight: 600; }"
-        "QLabel#bandSubtitle { color: #5b6b7f; font-size: 12px; }"
-        "QLabel { color: #2b3a4e; }"
-        "QLineEdit { padding: 6px 8px; border: 1px solid #c3cdd9; border-radius: 4px; background: white;"
-        " font-size: 14px; }") +
-           buttonStyle();
-}
-
 AboutParts aboutBox(QWidget* window, const QString& heading, const QStringList& lines, const QString& linkText,
                     const QString& iconName, const QString& icon) {
     window->setStyleSheet(dialogStyle() + QStringLiteral(
                                               "QLabel#heading { font-size: 20px; font-weight: 600; color: #17364f; }"
                                               "QLabel[aboutLine=\"true\"] { color: #40505c; font-size: 13px; }"));
-    auto* outer = new QVBoxLayout(window);
-    outer->setContentsMargins(28, 24, 28, 20);
-    outer->setSpacing(16);
+    const DialogFrame frame = dialogFrame(window);
     auto* top = new QHBoxLayout;
     top->setSpacing(22);
     top->addWidget(picture(window, QStringLiteral("icoLogo"), QStringLiteral(":/icons/logo.svg"), 96), 0, Qt::AlignTop);
@@ -120,11 +71,9 @@ AboutParts aboutBox(QWidget* window, const QString& heading, const QStringList& 
     texts->addSpacing(6);
     texts->addLayout(linkRow);
     top->addLayout(texts, 1);
-    outer->addLayout(top);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
+    frame.body->setContentsMargins(28, 18, 28, 8);
+    frame.body->addLayout(top);
     parts.close = makeButton(window, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
-    buttons->addWidget(parts.close);
-    outer->addLayout(buttons);
+    setDialogButtons(frame, {}, parts.close);
     return parts;
 }

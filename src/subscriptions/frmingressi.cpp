@@ -126,26 +126,21 @@ QWidget* TfrmIngressi::creaScheda() {
     btnCodFisc = fieldIcon("btnCodFisc", u"codfisc"_s);
     cmdEmail = fieldIcon("cmdEmail", u"email"_s);
 
-    auto* anno = new QWidget;
-    auto* al = new QVBoxLayout(anno);
-    al->setContentsMargins(3, 3, 3, 3);
-    al->addStretch(1);
-    al->addWidget(lblAnnoRit);
+    // The date and the time of the entry stand in two groups of their own, as the subscription
+    // window's dates do; every field there is captioned, so the four lists stand on one line.
+    QWidget* panData = nullptr;
+    QWidget* panOra = nullptr;
+    QLabel* titolo = nullptr;
+    QWidget* data = sectionPanel(panData, titolo, "panDataRit", "titDataRit", u" Data ingresso: "_s,
+                                 grid({{{captioned(u"Giorno:"_s, txtGiornoRit), 3},
+                                        {captioned(u"Mese:"_s, txtMeseRit), 5},
+                                        {captioned(u"Anno:"_s, lblAnnoRit, {impRitiro}), 4}}}));
+    QWidget* ora = sectionPanel(panOra, titolo, "panOraRit", "titOraRit", u" Ora ingresso: "_s,
+                                grid({{{captioned(u"Ore:"_s, txtOreRit), 6},
+                                       {captioned(u"Minuti:"_s, txtMinutiRit, {impOraRit}), 6}}}));
 
-    auto* duepunti = new QLabel(u":"_s);
-    duepunti->setAlignment(Qt::AlignBottom | Qt::AlignHCenter);
-    duepunti->setProperty("ruolo", "valore");
-
-    QWidget* panel = nullptr;
-    QLabel* title = nullptr;
+    QWidget* dati = nullptr;
     auto* rows = grid({
-        {{captioned(u"Giorno:"_s, txtGiornoRit), 1},
-         {captioned(u"Mese:"_s, txtMeseRit), 2},
-         {anno, 1},
-         {captioned(u" "_s, impRitiro), 1},
-         {captioned(u"Ore:"_s, txtOreRit), 1},
-         {duepunti, 1},
-         {captioned(u"Minuti:"_s, txtMinutiRit, {impOraRit}), 2}},
         {{captioned(u"Attività svolta:"_s, txtAttivita), 9}, {captioned(u"Ingressi rimanenti:"_s, txtIngressi), 3}},
         {{captioned(u"Attrezzature utilizzate:"_s, txtAttrezzature), 12}},
         {{captioned(u"Cognome e nome Iscritto:"_s, txtTesserato, {impCliente}), 7},
@@ -156,8 +151,20 @@ QWidget* TfrmIngressi::creaScheda() {
         {{captioned(u"Note:"_s, txtNote), 12}},
         {{captioned(u"Persona incaricata:"_s, txtIncaricato), 7}},
     });
-    return sectionPanel(panel, title, "panContainer", "titIngresso", u"DATA E ORA INGRESSO, ISCRITTO E ATTIVITÀ"_s,
-                        rows);
+    QWidget* scheda = sectionPanel(dati, titolo, "panDati", "titIngresso", u"ISCRITTO E ATTIVITÀ"_s, rows);
+
+    auto* container = new QWidget;
+    container->setObjectName(u"panContainer"_s);
+    auto* colonna = new QVBoxLayout(container);
+    colonna->setContentsMargins(0, 0, 0, 0);
+    colonna->setSpacing(10);
+    auto* primaRiga = new QHBoxLayout;
+    primaRiga->setSpacing(10);
+    primaRiga->addWidget(data, 3);
+    primaRiga->addWidget(ora, 2);
+    colonna->addLayout(primaRiga);
+    colonna->addWidget(scheda, 1);
+    return container;
 }
 
 void TfrmIngressi::dichiaraArchivio() {

@@ -1,5 +1,6 @@
 #include "subscriptions/frminseriscisca.h"
 
+#include "common/dialogframe.h"
 #include "common/archive.h"
 #include "common/mesi.h"
 #include "core/recordfile.h"
@@ -29,12 +30,13 @@ TfrmInserisciSca::TfrmInserisciSca(QWidget* owner) : Form(owner, u"frmInserisciS
 }
 
 void TfrmInserisciSca::creaFinestra() {
-    QVBoxLayout* body = bandedBody(this, u"Scadenzario annuale"_s,
-                                   u"Premi Applica e chiudi per inserire l'abbonamento nello Scadenzario."_s);
-    lblScadenzario = findChild<QLabel*>(u"bandTitle"_s);
+    const DialogFrame frame = dialogFrame(this, u"Scadenzario annuale"_s);
+    lblScadenzario = frame.subtitle;
     lblScadenzario->setObjectName(u"lblScadenzario"_s);
-    lblIstruzioni = findChild<QLabel*>(u"bandSubtitle"_s);
+    lblIstruzioni = new QLabel(u"Premi Applica e chiudi per inserire l'abbonamento nello Scadenzario."_s, this);
     lblIstruzioni->setObjectName(u"lblIstruzioni"_s);
+    QVBoxLayout* body = frame.body;
+    body->addWidget(lblIstruzioni);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
@@ -97,8 +99,7 @@ void TfrmInserisciSca::creaFinestra() {
 
     btnAnnulla = makeButton(this, u"btnAnnulla"_s, u"Annulla"_s);
     btnChiudi = makeButton(this, u"btnChiudi"_s, u"Applica e chiudi"_s);
-    body->addSpacing(8);
-    body->addLayout(buttonRow({btnAnnulla, btnChiudi}));
+    setDialogButtons(frame, {btnChiudi}, btnAnnulla);
 
     lblFile = hiddenLabel(u"lblFile"_s);
     lblFile->setText(u"lblFile"_s);

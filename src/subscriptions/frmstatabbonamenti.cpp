@@ -28,9 +28,7 @@ ChartWindowTexts texts() {
 TfrmStatAbbonamenti::TfrmStatAbbonamenti(QWidget* owner)
     : ChartWindowOf(owner, QStringLiteral("frmStatAbbonamenti"), texts(),
                     [](const TAbbonamentoRec& r) { return r.Data.text(); },
-                    [](const TAbbonamentoRec& r) { return LeggiNumero(r.Importo.text()); }) {
-    setStyleSheet(dialogStyle() + styleSheet());
-}
+                    [](const TAbbonamentoRec& r) { return LeggiNumero(r.Importo.text()); }) {}
 
 void TfrmStatAbbonamenti::imgGuidaClick() {
     showHelp(this, QStringLiteral("Grafici statistici incassi abbonamenti."),

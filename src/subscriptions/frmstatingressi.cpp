@@ -28,9 +28,7 @@ ChartWindowTexts texts() {
 // Every entry counts one visit.
 TfrmStatIngressi::TfrmStatIngressi(QWidget* owner)
     : ChartWindowOf(owner, QStringLiteral("frmStatIngressi"), texts(),
-                    [](const TIngressoRec& r) { return r.DataRit.text(); }) {
-    setStyleSheet(dialogStyle() + styleSheet());
-}
+                    [](const TIngressoRec& r) { return r.DataRit.text(); }) {}
 
 void TfrmStatIngressi::imgGuidaClick() {
     showHelp(this, QStringLiteral("Grafici statistici ingressi mensili."),

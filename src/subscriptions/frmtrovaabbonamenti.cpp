@@ -51,8 +51,6 @@ QString LineaAbbonamento(const TAbbonamentoRec& r) {
 
 TfrmTrovaAbbonamenti::TfrmTrovaAbbonamenti(QWidget* owner)
     : SearchWindowOf(owner, u"frmTrovaAbbonamenti"_s, searchSettings()) {
-    setStyleSheet(dialogStyle() + listStyle());
-    outerLayout->insertWidget(0, dialogBand(this, u"Trova abbonamenti"_s, u"Gestione Quorvale Pro 3.0"_s));
     QLineEdit** edits[] = {&txtDataRit, &txtDataRic,   &txtNumRic,  &txtData,       &txtDescrizione,
                            &txtTutore,  &txtTesserato, &txtCodFisc, &txtNumTessera, &txtRicevuta};
     for (int i = 0; i < filterCount(); ++i) *edits[i] = filterEdit(i);

@@ -47,8 +47,6 @@ QString LineaIngresso(const TIngressoRec& r) {
 
 TfrmTrovaIngressi::TfrmTrovaIngressi(QWidget* owner)
     : SearchWindowOf(owner, u"frmTrovaIngressi"_s, searchSettings()) {
-    setStyleSheet(dialogStyle() + listStyle());
-    outerLayout->insertWidget(0, dialogBand(this, u"Trova ingressi"_s, u"Gestione Quorvale Pro 3.0"_s));
     QLineEdit** edits[] = {&txtDataRit,    &txtMeseRit,   &txtOraRit,  &txtAttivita,   &txtAttrezzature,
                            &txtIncaricato, &txtTesserato, &txtCodFisc, &txtNumTessera, &txtNote};
     for (int i = 0; i < filterCount(); ++i) *edits[i] = filterEdit(i);

@@ -1,5 +1,6 @@
 #include "training/frmcreartf.h"
 
+#include "common/dialogframe.h"
 #include "core/clock.h"
 #include "core/folder.h"
 #include "core/routines.h"
@@ -131,22 +132,16 @@ TfrmCreaRTF::TfrmCreaRTF(QWidget* owner) : Form(owner, u"frmCreaRTF"_s) {
     auto* shpSfondo = new QWidget(this);
     shpSfondo->setObjectName(u"shpSfondo"_s);
     shpSfondo->setStyleSheet(u"#shpSfondo { background: #ffffff; }"_s);
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(dialogBand(this, u"Esporta scheda in RTF"_s, u"Gestione Quorvale Pro 3.0"_s));
-    v->addWidget(shpSfondo, 1);
+    const DialogFrame frame = dialogFrame(this);
+    frame.body->setContentsMargins(0, 0, 0, 0);
+    frame.body->addWidget(shpSfondo, 1);
     auto* body = new QHBoxLayout(shpSfondo);
     body->setContentsMargins(20, 16, 20, 16);
     body->setSpacing(16);
     body->addWidget(picture(shpSfondo, u"imgEsporta01"_s, u":/icons/anteprima.svg"_s, 64), 0, Qt::AlignCenter);
     btnAnnulla = makeButton(this, u"btnAnnulla"_s, u"Annulla"_s);
     btnStampa = makeButton(this, u"btnStampa"_s, u"Esporta e stampa"_s);
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(20, 10, 20, 14);
-    buttons->addStretch(1);
-    buttons->addWidget(btnAnnulla);
-    buttons->addWidget(btnStampa);
-    v->addLayout(buttons);
+    setDialogButtons(frame, {btnStampa}, btnAnnulla);
     setTabOrder(btnAnnulla, btnStampa);
     lblMemory = hiddenLabel(u"lblMemory"_s);
     lblMemory->setText(u"lblMemory"_s);

@@ -68,9 +68,6 @@ QString LineaAllenamento(const R& r) {
 
 TfrmTrovaAllenamenti::TfrmTrovaAllenamenti(QWidget* owner)
     : SearchWindowOf(owner, u"frmTrovaAllenamenti"_s, searchSettings()) {
-    setStyleSheet(dialogStyle() + listStyle());
-    outerLayout->insertWidget(0, dialogBand(this, u"Trova schede allenamento in archivio"_s,
-                                            u"Gestione Quorvale Pro 3.0"_s));
     QLineEdit** edits[] = {&txtAllenamento, &txtTipologia, &txtFinalita,  &txtLivello,    &txtData,
                            &txtDataFine,    &txtTesserato, &txtCodFisc,   &txtIstruttore, &txtEsercizi};
     for (int i = 0; i < filterCount(); ++i) *edits[i] = filterEdit(i);

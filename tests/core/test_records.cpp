@@ -239,6 +239,19 @@ TEST_F(RecordFileTest, ShowTrimsTextsKeepsMemosAndAppliesTheFlagRule) {
     EXPECT_EQ(w.nomeChanges, 3);   // showing a record is a change of each control that differs
 }
 
+TEST_F(RecordFileTest, ALoadedTextIsShownFromItsStart) {
+    fill({record("Annamaria1", "Roma", "No", ""), record("Annamaria1", "Bari", "No", "")});
+    ProvaWindow w(file());
+    w.txtNome->setFixedWidth(40);   // narrower than its text
+    w.window.show();
+    w.archive.first();
+    EXPECT_EQ(w.txtNome->cursorPosition(), 0);
+    EXPECT_EQ(w.txtCitta->cursorPosition(), 0);
+    w.txtNome->end(false);   // where the operator left it; the next record holds the same text
+    w.archive.next();
+    EXPECT_EQ(w.txtNome->cursorPosition(), 0);
+}
+
 TEST_F(RecordFileTest, AppendThenOverwrite) {
     fill({record("a", "", "No", ""), record("b", "", "No", "")});
     ProvaWindow w(file());

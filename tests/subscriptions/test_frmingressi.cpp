@@ -275,3 +275,45 @@ TEST_F(IngressiTest, ThePrintDialogPrintsTheSameSheet) {
 }
 
 }  // namespace
+
+// The first row holds the date and the time of the entry, each in its titled group, the year with
+// its caption and the calendar beside it, the four lists side by side on one line.
+TEST_F(IngressiTest, TheDateAndTimeOfTheEntryStandInTheirOwnGroups) {
+    struct Gruppo {
+        const char* pannello;
+        const char* titolo;
+        QString testo;
+        std::vector<QWidget*> contiene;
+    };
+    const std::vector<Gruppo> gruppi = {
+        {"panDataRit", "titDataRit", u" Data ingresso: "_s,
+         {w()->txtGiornoRit, w()->txtMeseRit, w()->lblAnnoRit, w()->impRitiro}},
+        {"panOraRit", "titOraRit", u" Ora ingresso: "_s, {w()->txtOreRit, w()->txtMinutiRit, w()->impOraRit}},
+    };
+    for (size_t i = 0; i < gruppi.size(); ++i) {
+        const Gruppo& g = gruppi[i];
+        auto* pannello = w()->findChild<QWidget*>(QLatin1String(g.pannello));
+        ASSERT_NE(pannello, nullptr) << g.pannello;
+        auto* titolo = pannello->findChild<QLabel*>(QLatin1String(g.titolo));
+        ASSERT_NE(titolo, nullptr) << g.titolo;
+        EXPECT_EQ(titolo->text(), g.testo);
+        for (const Gruppo& altro : gruppi)
+            for (QWidget* c : altro.contiene)
+                EXPECT_EQ(pannello->isAncestorOf(c), &altro == &g) << g.pannello << " " << c->objectName().toStdString();
+    }
+    // The year keeps its caption, and no stray ":" stands anywhere in the window.
+    auto* annoBox = w()->lblAnnoRit->parentWidget();
+    const QStringList didascalie = [&] {
+        QStringList t;
+        for (auto* l : annoBox->findChildren<QLabel*>()) t << l->text();
+        return t;
+    }();
+    EXPECT_TRUE(didascalie.contains(u"Anno:"_s));
+    for (auto* l : w()->findChildren<QLabel*>()) EXPECT_NE(Trim(l->text()), u":"_s);
+    // Day, month, hours and minutes on one line; the calendar beside the year.
+    const int riga = w()->txtGiornoRit->mapTo(w(), QPoint(0, 0)).y();
+    for (QWidget* c : {w()->txtMeseRit, w()->txtOreRit, w()->txtMinutiRit})
+        EXPECT_EQ(c->mapTo(w(), QPoint(0, 0)).y(), riga) << c->objectName().toStdString();
+    EXPECT_EQ(w()->impRitiro->parentWidget(), annoBox);
+    EXPECT_GT(w()->impRitiro->mapTo(w(), QPoint(0, 0)).x(), w()->lblAnnoRit->mapTo(w(), QPoint(0, 0)).x());
+}
