@@ -13,7 +13,7 @@ namespace {
 QByteArray scheda(std::initializer_list<FieldBytes> campi) { return handBuiltRecord(4043, campi); }
 
 TEST_F(IstruttoriTest, SavingANewInstructorWritesTheRecordByteForByte) {
-    w()->txtCognome->setText(QString(60, u'C'));   // a pasted surname: the field keeps 50
+    w()->txtCognome->setText(QString(60, u'C'));   // a surname the program writes whole: the save keeps 50
     w()->txtNome->setText(u"\t Mario \x01"_s);
     typeText(w()->txtSesso, u"m"_s);
     typeText(w()->txtComuneNasc, u"Forlì"_s);
@@ -59,6 +59,30 @@ TEST_F(IstruttoriTest, SavingANewInstructorWritesTheRecordByteForByte) {
     EXPECT_EQ(pos(), u"1"_s);
     EXPECT_EQ(bytes(u"Istruttori.pro"_s).mid(51, 6), QByteArray("\x05Luigi"));
     EXPECT_EQ(bytes(u"Istruttori.pro"_s).size(), 4043);
+}
+
+// An instalment of 40 characters, longer than the 15 the operator may type, written by an earlier
+// program: shown whole, and the record saved unchanged stays byte for byte the same.
+TEST_F(IstruttoriTest, AnOverLongStoredTextIsShownWholeAndSavedUnchanged) {
+    const QByteArray rata = "1234567890123456789012345678901234567,50";
+    const QByteArray stored = scheda({{0, 50, "Bianchi"}, {51, 50, "Anna"}, {2393, 10, "01/01/2024"},
+                                      {2404, 10, "31/12/2024"}, {2415, 3, "30"}, {2419, 15, "1200,00"},
+                                      {2486, 50, rata}});
+    writeBytes(u"Istruttori.pro"_s, stored);
+    w()->cmdPrimo->click();
+    EXPECT_EQ(w()->txtRata->text(), QString::fromLatin1(rata));
+    w()->cmdSalva->click();
+    EXPECT_EQ(boxTexts(), QStringList{u"Le modifiche apportate alla scheda corrente sono state salvate in archivio."_s});
+    EXPECT_EQ(bytes(u"Istruttori.pro"_s), stored);
+
+    // The operator cannot make it longer, but can shorten it.
+    activate(w());
+    w()->txtRata->setFocus();
+    w()->txtRata->end(false);
+    typeText(w()->txtRata, u"9"_s);
+    EXPECT_EQ(w()->txtRata->text(), QString::fromLatin1(rata));
+    QTest::keyClick(w()->txtRata, Qt::Key_Backspace);
+    EXPECT_EQ(w()->txtRata->text(), QString::fromLatin1(rata.chopped(1)));
 }
 
 TEST_F(IstruttoriTest, AHandBuiltFileFillsTheWindow) {

@@ -79,11 +79,15 @@ TEST_F(DocumentoTest, AmountsOnLeaving) {
             EXPECT_EQ(campo->text(), campo == w()->txtPrezzo[6] ? c.riga : c.altro);
         }
     }
-    // Ten digits become thirteen characters; the field keeps what it can hold and the save stores that.
+    // Ten digits become thirteen characters, shown whole in the row and in the totals the button
+    // writes, though the row's typing limit is ten.
     w()->txtPrezzo[0]->setFocus();
     typeText(w()->txtPrezzo[0], u"1234567890"_s);
     w()->txtNote->setFocus();
-    EXPECT_EQ(w()->txtPrezzo[0]->text().left(10), u"1234567890"_s);
+    EXPECT_EQ(w()->txtPrezzo[0]->text(), u"1234567890,00"_s);
+    w()->cmdCalcola->click();
+    EXPECT_EQ(w()->txtTotCorrispettivi->text(), u"1234567890,00"_s);
+    EXPECT_EQ(w()->txtTotale->text(), u"1234567890,00"_s);
 }
 
 TEST_F(DocumentoTest, EveryKeyInAnAmountFirstEmptiesTheTotalsThatDependOnIt) {
