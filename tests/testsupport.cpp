@@ -10,6 +10,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
@@ -92,6 +96,32 @@ void activate(QWidget* window) {
     QApplication::setActiveWindow(window);
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+void pasteFromContextMenu(QWidget* field, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    const QPoint at(4, 4);
+    // What the window hands the widget under the mouse on a right click.
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+    QApplication::sendEvent(field, &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu) << "no context menu";
+    const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    QAction* paste = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text().endsWith(u'\t' + shortcut)) paste = a;
+    ASSERT_TRUE(paste) << "no paste command in the context menu";
+    const QPoint over = menu->actionGeometry(paste).center();
+    QTest::mouseMove(menu, over);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, over);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+void visitAnotherWindow(QWidget* window) {
+    QWidget other;
+    other.resize(100, 100);
+    activate(&other);
+    activate(window);
 }
 
 FileSizeLimit::FileSizeLimit(long long bytes) {

@@ -72,5 +72,9 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 void typeText(QWidget* field, const QString& text);
 // Shows the window and makes it the active one, so that focus and key events reach it.
 void activate(QWidget* window);
+// Right-clicks the field, as the operator does, and picks "Paste" from its context menu.
+void pasteFromContextMenu(QWidget* field, const QString& text);
+// Another window takes the focus and gives it back, as a message box or another program does.
+void visitAnotherWindow(QWidget* window);
 
 #include "testsupport_impl.h"

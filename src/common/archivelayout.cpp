@@ -100,6 +100,7 @@ QLabel* positionLabel() {
     l->setAlignment(Qt::AlignCenter);
     l->setProperty("ruolo", "posizione");
     l->setMinimumWidth(64);
+    countAsBackground(l);
     return l;
 }
 
@@ -172,6 +173,7 @@ QWidget* sectionPanel(QWidget*& panel, QLabel*& title, const char* panelName, co
     title = new QLabel(titleText);
     title->setObjectName(QLatin1String(titleName));
     title->setProperty("ruolo", "titolo");
+    countAsBackground(title);
     v->addWidget(title);
     v->addWidget(card(body), 1);
     return panel;

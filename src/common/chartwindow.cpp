@@ -99,6 +99,7 @@ QWidget* ChartWindow::chartPanel() {
     lblRigo05 = textLabel(panContainer, QStringLiteral("lblRigo05"), texts_.rigo05);
     ChartStats = new chart::Chart(panContainer);
     ChartStats->setObjectName(QStringLiteral("ChartStats"));
+    countAsBackground(ChartStats);
     ChartStats->setTitle(texts_.chartTitle);
     ChartStats->setFoot(texts_.chartFoot);
     ChartStats->setLegendTitle(texts_.legendTitle);

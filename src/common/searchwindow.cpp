@@ -77,6 +77,9 @@ QWidget* SearchWindow::makeFilterPanel() {
         const SearchFilter& f = filters[size_t(i)];
         auto* edit = new QLineEdit(card);
         edit->setObjectName(f.edit);
+        QFont bold = edit->font();
+        bold.setBold(true);
+        edit->setFont(bold);
         const int row = (i % rows) * 3, col = i / rows;
         grid->addWidget(label(card, f.caption, f.label), row, col);
         grid->addWidget(edit, row + 1, col);

@@ -118,9 +118,8 @@ void TfrmCorsi::collegaCampi() {
     }
     for (QLineEdit* numero : {txtLezioni, txtTotFrequentatori}) {
         FiltroCifre(numero);
-        onEvent(numero, [numero](QEvent* e) {
-            if (e->type() == QEvent::FocusOut && Trim(numero->text()).isEmpty()) numero->setText(u"0"_s);
-            return false;
+        onLeave(numero, [numero] {
+            if (Trim(numero->text()).isEmpty()) numero->setText(u"0"_s);
         });
     }
     for (QLineEdit* importo : {txtQuota, txtTotIncassato}) makeAmountField(importo);

@@ -5,7 +5,11 @@
 #include "core/win1252.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QFocusEvent>
+#include <QPointer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -20,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -28,6 +33,7 @@
 #include <memory>
 #include <optional>
 #include <algorithm>
+#include <utility>
 
 namespace {
 class LambdaFilter : public QObject {
@@ -115,35 +121,15 @@ void setControlText(QWidget* c, const QString& text) {
     }
 }
 
-void setControlMaxLength(QWidget* c, int length) {
-    if (auto* e = qobject_cast<QLineEdit*>(c)) {
-        e->setMaxLength(length);
-    } else if (auto* cb = qobject_cast<QComboBox*>(c)) {
-        if (cb->lineEdit()) cb->lineEdit()->setMaxLength(length);
-    } else if (qobject_cast<QPlainTextEdit*>(c)) {
-        limitTyping(c, length);
-    }
-}
+void setControlMaxLength(QWidget* c, int length) { limitTyping(c, length); }
 
 namespace {
-bool hasSelection(const QWidget* c) {
-    if (auto* e = qobject_cast<const QLineEdit*>(c)) return e->hasSelectedText();
-    if (auto* m = qobject_cast<const QPlainTextEdit*>(c)) return m->textCursor().hasSelection();
-    return false;
-}
-}  // namespace
+// What an edit, combo or memo lets the operator put into it.
+struct InputRules {
+    int limit = -1;          // characters; none when negative
+    bool win1252 = false;    // only characters a record can hold
+};
 
-void limitTyping(QWidget* field, int length) {
-    onEvent(field, [field, length](QEvent* ev) {
-        if (ev->type() != QEvent::KeyPress) return false;
-        const auto* k = static_cast<QKeyEvent*>(ev);
-        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;   // shortcuts
-        const QString typed = k->text();
-        return !typed.isEmpty() && typed[0].isPrint() && controlText(field).size() >= length && !hasSelection(field);
-    });
-}
-
-namespace {
 // The first character of the text that the code page lacks (a character beyond the basic plane is
 // reported as its first half).
 std::optional<QChar> firstOutsideWin1252(QStringView text) {
@@ -156,38 +142,143 @@ void tellRefusal(QWidget* field, QChar c) {
     if (auto* panInfo = field->window()->findChild<QLabel*>(QStringLiteral("panInfo"))) panInfo->setText(refusedCharacterText(c));
 }
 
-class Win1252Validator : public QValidator {
+// One edit of the operator's: `inserted` characters at `from` of the new text took the place of
+// `removed` characters of the old one. The text after the cursor is what the edit kept, when it
+// matches the end of the old text; otherwise the common ends tell.
+struct Change {
+    qsizetype from, removed, inserted;
+};
+Change changeBetween(QStringView before, QStringView now, qsizetype cursor) {
+    const qsizetype common = std::min(before.size(), now.size());
+    qsizetype suffix = 0;
+    const qsizetype after = now.size() - cursor;
+    if (cursor >= 0 && after >= 0 && after <= common && before.endsWith(now.last(after))) {
+        suffix = after;
+    } else {
+        while (suffix < common && before[before.size() - 1 - suffix] == now[now.size() - 1 - suffix]) ++suffix;
+    }
+    qsizetype prefix = 0;
+    while (prefix < common - suffix && before[prefix] == now[prefix]) ++prefix;
+    return {prefix, before.size() - prefix - suffix, now.size() - prefix - suffix};
+}
+
+// The text the operator's edit leaves under the rules: an insertion holding a character the code
+// page lacks is refused whole (nothing when refused); one beyond the limit is cut to what fits,
+// and a text already longer than the limit (written by the program) can shrink but not grow.
+std::optional<QString> underRules(const InputRules& rules, QWidget* field, const QString& before, const QString& now,
+                                  Change& ch) {
+    if (ch.inserted <= 0) return now;
+    const QStringView inserted = QStringView(now).sliced(ch.from, ch.inserted);
+    if (rules.win1252) {
+        if (const std::optional<QChar> c = firstOutsideWin1252(inserted)) {
+            tellRefusal(field, *c);
+            return std::nullopt;
+        }
+    }
+    if (rules.limit < 0 || now.size() <= rules.limit) return now;
+    const qsizetype room = std::max<qsizetype>(0, rules.limit - (now.size() - ch.inserted));
+    if (room == 0) return std::nullopt;
+    ch.inserted = room;
+    return before.first(ch.from) + inserted.first(room).toString() + before.sliced(ch.from + ch.removed);
+}
+
+// The rules of an edit (or a combo's edit). What the program writes with setText resets the edit's
+// modified state and passes whole; what the operator types, pastes or drops is checked.
+class FieldValidator : public QValidator {
 public:
-    explicit Win1252Validator(QWidget* field) : QValidator(field), field_(field) {}
-    State validate(QString& input, int&) const override {
-        const std::optional<QChar> c = firstOutsideWin1252(input);
-        if (!c) return Acceptable;
-        tellRefusal(field_, *c);
-        return Invalid;
+    FieldValidator(QLineEdit* edit, QWidget* field) : QValidator(edit), edit_(edit), field_(field), before_(edit->text()) {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { before_ = t; });
+    }
+    InputRules rules;
+
+    State validate(QString& input, int& pos) const override {
+        if (!edit_->isModified() || input == before_) return Acceptable;
+        Change ch = changeBetween(before_, input, pos);
+        const std::optional<QString> kept = underRules(rules, field_, before_, input, ch);
+        if (!kept) return Invalid;
+        if (*kept != input) {
+            input = *kept;
+            pos = int(ch.from + ch.inserted);
+        }
+        return Acceptable;
     }
 
 private:
+    QLineEdit* edit_;
     QWidget* field_;
+    QString before_;
 };
 
-// A memo has no validator: what was inserted is taken out again at once.
-void refuseInMemo(QPlainTextEdit* memo) {
-    auto busy = std::make_shared<bool>(false);
-    QObject::connect(memo->document(), &QTextDocument::contentsChange, memo, [memo, busy](int at, int, int added) {
-        if (*busy || added <= 0) return;
-        QTextCursor inserted(memo->document());
-        inserted.setPosition(at);
-        inserted.setPosition(at + added, QTextCursor::KeepAnchor);
-        const QString text = inserted.selectedText().replace(QChar::ParagraphSeparator, u'\n');
-        const std::optional<QChar> c = firstOutsideWin1252(text);
-        if (!c) return;
-        *busy = true;
-        inserted.removeSelectedText();
-        *busy = false;
-        tellRefusal(memo, *c);
-    });
+// A memo has no validator: an edit of the operator's that breaks the rules is put right at once,
+// within the memo's text (never past its end). The program's own writes (setPlainText, clear) run
+// with the undo history off and pass whole.
+class MemoRules : public QObject {
+public:
+    explicit MemoRules(QPlainTextEdit* memo) : QObject(memo), memo_(memo), before_(memo->toPlainText()) {
+        connect(memo->document(), &QTextDocument::contentsChanged, this, &MemoRules::check);
+    }
+    InputRules rules;
+
+private:
+    void check() {
+        if (busy_) return;
+        const QString now = memo_->toPlainText();
+        const QString before = std::exchange(before_, now);
+        if (!memo_->document()->isUndoRedoEnabled() || now == before) return;
+        Change ch = changeBetween(before, now, memo_->textCursor().position());
+        const std::optional<QString> kept = underRules(rules, memo_, before, now, ch);
+        if (kept && *kept == now) return;
+        const QString put = kept ? now.sliced(ch.from, ch.inserted) : before.sliced(ch.from, ch.removed);
+        QTextCursor c(memo_->document());
+        c.setPosition(int(ch.from));
+        c.setPosition(int(ch.from + (now.size() - before.size()) + ch.removed), QTextCursor::KeepAnchor);
+        busy_ = true;
+        c.insertText(put);
+        busy_ = false;
+        before_ = memo_->toPlainText();
+    }
+
+    QPlainTextEdit* memo_;
+    QString before_;
+    bool busy_ = false;
+};
+
+InputRules* rulesOf(QWidget* field) {
+    QLineEdit* edit = qobject_cast<QLineEdit*>(field);
+    if (auto* cb = qobject_cast<QComboBox*>(field)) edit = cb->lineEdit();
+    if (edit) {
+        auto* v = dynamic_cast<FieldValidator*>(const_cast<QValidator*>(edit->validator()));
+        if (!v) {
+            v = new FieldValidator(edit, field);
+            edit->setValidator(v);
+        }
+        return &v->rules;
+    }
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) {
+        for (QObject* c : memo->children())
+            if (auto* r = dynamic_cast<MemoRules*>(c)) return &r->rules;
+        return &(new MemoRules(memo))->rules;
+    }
+    return nullptr;
 }
 }  // namespace
+
+void limitTyping(QWidget* field, int length) {
+    if (InputRules* r = rulesOf(field)) r->limit = length;
+}
+
+int typingLimit(const QWidget* field) {
+    const QLineEdit* edit = qobject_cast<const QLineEdit*>(field);
+    if (auto* cb = qobject_cast<const QComboBox*>(field)) edit = cb->lineEdit();
+    if (edit) {
+        if (auto* v = dynamic_cast<const FieldValidator*>(edit->validator())) return v->rules.limit;
+        return -1;
+    }
+    if (auto* memo = qobject_cast<const QPlainTextEdit*>(field))
+        for (const QObject* c : memo->children())
+            if (auto* r = dynamic_cast<const MemoRules*>(c)) return r->rules.limit;
+    return -1;
+}
 
 QString refusedCharacterText(QChar c) {
     return QStringLiteral("Il carattere \u00AB%1\u00BB non pu\u00F2 essere registrato nella scheda e non \u00E8 stato inserito.")
@@ -195,13 +286,7 @@ QString refusedCharacterText(QChar c) {
 }
 
 void acceptOnlyWin1252(QWidget* field) {
-    if (auto* e = qobject_cast<QLineEdit*>(field)) {
-        e->setValidator(new Win1252Validator(e));
-    } else if (auto* cb = qobject_cast<QComboBox*>(field)) {
-        if (cb->lineEdit()) cb->lineEdit()->setValidator(new Win1252Validator(cb));
-    } else if (auto* m = qobject_cast<QPlainTextEdit*>(field)) {
-        refuseInMemo(m);
-    }
+    if (InputRules* r = rulesOf(field)) r->win1252 = true;
 }
 
 void bringForward(QWidget* page) {
@@ -215,28 +300,59 @@ void bringForward(QWidget* page) {
     if (page) page->raise();
 }
 
-void attachHighlight(QWidget* field, QWidget* highlight, std::function<void()> afterExit) {
-    highlight->setVisible(field->hasFocus());
-    onEvent(field, [highlight, afterExit = std::move(afterExit)](QEvent* e) {
-        if (e->type() == QEvent::FocusIn) {
-            highlight->setVisible(true);
-        } else if (e->type() == QEvent::FocusOut) {
-            highlight->setVisible(false);
-            if (afterExit) afterExit();
-        }
+namespace {
+// The focus went to another control of the field's window, for a reason of the operator's. A popup
+// (context menu, drop-down) or another window taking the focus leaves the field's focus where it
+// was or gives it to no control of this window; so does the destruction of the window, which takes
+// the focus from its controls one by one and hands it to none.
+bool leavesForAnotherControl(const QWidget* field, const QFocusEvent* e) {
+    switch (e->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::MouseFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason: break;   // the Enter chain and the focus a save check gives
+    default: return false;
+    }
+    const QWidget* next = QApplication::focusWidget();
+    return next && next != field && !field->isAncestorOf(next) && next->window() == field->window();
+}
+}  // namespace
+
+void onLeave(QWidget* field, std::function<void()> fn) {
+    onEvent(field, [field, fn = std::move(fn)](QEvent* e) {
+        if (e->type() == QEvent::FocusOut && leavesForAnotherControl(field, static_cast<QFocusEvent*>(e))) fn();
         return false;
     });
+}
+
+void attachHighlight(QWidget* field, QWidget* highlight, std::function<void()> afterExit) {
+    highlight->setVisible(field->hasFocus());
+    onEvent(field, [highlight = QPointer<QWidget>(highlight)](QEvent* e) {
+        if (!highlight) return false;
+        if (e->type() == QEvent::FocusIn)
+            highlight->setVisible(true);
+        else if (e->type() == QEvent::FocusOut)
+            highlight->setVisible(false);
+        return false;
+    });
+    if (afterExit) onLeave(field, std::move(afterExit));
 }
 
 QWidget* makeHighlight(QWidget* field, const QString& name, std::function<void()> afterExit) {
     auto* frame = new QFrame(field->parentWidget());
     frame->setObjectName(name);
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    frame->setStyleSheet(QStringLiteral("QFrame { border: 2px solid #2f7fd8; border-radius: 4px; background: transparent; }"));
+    frame->setAutoFillBackground(true);
+    QPalette yellow = frame->palette();
+    yellow.setColor(QPalette::Window, QColor(255, 255, 0));
+    frame->setPalette(yellow);
+    frame->setStyleSheet(QStringLiteral("QFrame#%1 { background: #ffff00; border: none; }").arg(name));
     frame->setVisible(false);
-    auto place = [frame, field] {
-        frame->setGeometry(field->geometry().adjusted(-3, -3, 3, 3));
-        frame->raise();
+    auto place = [frame = QPointer<QFrame>(frame), field] {
+        if (!frame) return;
+        frame->setGeometry(field->geometry().adjusted(-4, -4, 4, 4));
+        frame->stackUnder(field);
     };
     onEvent(field, [place](QEvent* e) {
         if (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::FocusIn) place();
@@ -248,6 +364,7 @@ QWidget* makeHighlight(QWidget* field, const QString& name, std::function<void()
 
 void setHint(QWidget* control, QLabel* panInfo, const QString& hint) {
     control->setStatusTip(hint);
+    if (hint.isEmpty()) countAsBackground(control);
     onEvent(control, [panInfo, hint](QEvent* e) {
         if (e->type() == QEvent::Enter) panInfo->setText(hint);
         return false;
@@ -255,13 +372,21 @@ void setHint(QWidget* control, QLabel* panInfo, const QString& hint) {
 }
 
 namespace {
+const char* const backgroundKey = "countsAsBackground";
+const char* const panInfoKey = "statusText";
+
 // The background of a window: the window itself, its plain panels and frames, group boxes, page
-// stacks, scroll areas and pictures without text. Edits, memos, buttons and captions are controls:
-// over them the last hint stays.
-bool isBackground(const QWidget* w, const QWidget* window) {
+// stacks, scroll areas, pictures without text, a grid's empty area and what the window marks as
+// background. Edits, memos, buttons and captions are controls: over them the last hint stays.
+bool isBackground(const QWidget* w, const QWidget* window, QPoint atWindow) {
     if (!w || w == window) return true;
-    if (auto* area = qobject_cast<const QAbstractScrollArea*>(w->parentWidget()); area && area->viewport() == w)
+    if (auto* area = qobject_cast<const QAbstractScrollArea*>(w->parentWidget()); area && area->viewport() == w) {
+        if (auto* view = qobject_cast<const QAbstractItemView*>(area))
+            if (!view->indexAt(w->mapFrom(window, atWindow)).isValid()) return true;
         w = area;
+    }
+    for (const QWidget* a = w; a && a != window; a = a->parentWidget())
+        if (a->property(backgroundKey).toBool()) return true;
     if (qobject_cast<const QScrollArea*>(w)) return true;
     const QMetaObject* type = w->metaObject();
     if (type == &QWidget::staticMetaObject || type == &QFrame::staticMetaObject) return true;
@@ -277,17 +402,35 @@ bool hasHint(const QWidget* w, const QWidget* window) {
         if (!w->statusTip().isEmpty()) return true;
     return false;
 }
+
+// A child without mouse tracking never hands a move on to its window, but every move passes the
+// application's filters: one filter serves every window with a status text.
+class BackgroundMoves : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::MouseMove || !o->isWidgetType()) return false;
+        QWidget* window = static_cast<QWidget*>(o)->window();
+        auto* panInfo = qobject_cast<QLabel*>(window->property(panInfoKey).value<QObject*>());
+        if (!panInfo) return false;
+        const QPoint at = window->mapFromGlobal(static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
+        const QWidget* under = window->childAt(at);
+        if (!hasHint(under, window) && isBackground(under, window, at)) panInfo->clear();
+        return false;
+    }
+};
 }  // namespace
 
 void clearHintOffControls(QWidget* window, QLabel* panInfo) {
-    window->setMouseTracking(true);   // moves over children that ignore them reach the window
-    onEvent(window, [window, panInfo](QEvent* e) {
-        if (e->type() != QEvent::MouseMove) return false;
-        const QWidget* w = window->childAt(static_cast<QMouseEvent*>(e)->position().toPoint());
-        if (!hasHint(w, window) && isBackground(w, window)) panInfo->clear();
-        return false;
-    });
+    static QPointer<BackgroundMoves> moves;
+    if (!moves) {
+        moves = new BackgroundMoves(qApp);
+        qApp->installEventFilter(moves);
+    }
+    window->setProperty(panInfoKey, QVariant::fromValue<QObject*>(panInfo));
 }
+
+void countAsBackground(QWidget* control) { control->setProperty(backgroundKey, true); }
 
 void setEnterNext(QWidget* from, QWidget* to) {
     onEvent(from, [to](QEvent* e) {
@@ -323,10 +466,7 @@ void makeEmailField(QLineEdit* field) { rewriteWhileTyped(field, emailRule); }
 
 void makeAmountField(QLineEdit* field) {
     FiltroImporto(field);
-    onEvent(field, [field](QEvent* e) {
-        if (e->type() == QEvent::FocusOut) NormalizzaImporto(field);
-        return false;
-    });
+    onLeave(field, [field] { NormalizzaImporto(field); });
 }
 
 void deselectItem(QComboBox* combo) {
@@ -378,10 +518,7 @@ void makeListCombo(QComboBox* combo, const QStringList& items, ComboKeys keys) {
         }
         return true;
     });
-    onEvent(combo, [combo, items](QEvent* e) {
-        if (e->type() == QEvent::FocusOut) VoceValida(combo, items);
-        return false;
-    });
+    onLeave(combo, [combo, items] { VoceValida(combo, items); });
 }
 
 void makeDateEdit(QLineEdit* field, std::function<void()> openPicker) {
@@ -563,8 +700,22 @@ void StringGridModel::reorderRows(const std::vector<int>& order) {
     endResetModel();
 }
 
+namespace {
+// A cell's editor takes what a record can hold, like every field.
+class CellEditors : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor) acceptOnlyWin1252(editor);
+        return editor;
+    }
+};
+}  // namespace
+
 StringGrid::StringGrid(QWidget* parent) : QTableView(parent), model_(new StringGridModel(this)) {
     setModel(model_);
+    setItemDelegate(new CellEditors(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setAlternatingRowColors(true);

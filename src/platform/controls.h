@@ -18,10 +18,14 @@ class QLineEdit;
 // Reads and writes the text of any value control (edit, combo, memo, label, check box caption).
 QString controlText(const QWidget* control);
 void setControlText(QWidget* control, const QString& text);
+// The typing limit of limitTyping, for any value control.
 void setControlMaxLength(QWidget* control, int length);
-// Limits what the operator types into an edit or memo to `length` characters, while a text the
-// program writes into it (a caller's prefill, a stored setting) stays whole.
+// Limits what the operator types or pastes into an edit, combo or memo to `length` characters (a
+// paste is cut to what fits), while a text the program writes into it (a loaded record, a computed
+// total, a stored setting) stays whole.
 void limitTyping(QWidget* field, int length);
+// The limit set by limitTyping; -1 for a field without one.
+int typingLimit(const QWidget* field);
 
 // Text going into a record field: a character outside Windows-1252 is refused where it is typed or
 // pasted, and the status text of the window (its panInfo) says why.
@@ -37,10 +41,17 @@ bool isEnterPress(const QEvent* e);
 // Brings the page (a tab or a stacked page, or the panel that holds it) to the front.
 void bringForward(QWidget* page);
 
-// The highlight is visible exactly while the field has the focus; afterExit runs once it is hidden
-// (the normalising routines of amount, whole-number and list fields).
+// Runs fn when the operator leaves the field for another control of its window (Tab, Shift+Tab, the
+// Enter chain, a click). A context menu, a drop-down, a message box or another application taking
+// the focus is not leaving the field, and neither is its window being destroyed.
+void onLeave(QWidget* field, std::function<void()> fn);
+
+// The highlight is visible exactly while the field has the focus; afterExit runs when the field is
+// left (onLeave), once the highlight is hidden: the normalising routines of amount, whole-number and
+// list fields.
 void attachHighlight(QWidget* field, QWidget* highlight, std::function<void()> afterExit = {});
-// A frame drawn around a field as its focus highlight, hidden at start; afterExit as above.
+// A yellow rectangle behind the field, 4 pixels larger on every side, as its focus highlight,
+// hidden at start; afterExit as above.
 QWidget* makeHighlight(QWidget* field, const QString& name, std::function<void()> afterExit = {});
 
 // The mouse over the control writes its description into the status text, which keeps it until
@@ -48,9 +59,13 @@ QWidget* makeHighlight(QWidget* field, const QString& name, std::function<void()
 // the control count as background (a grid, a chart, a decorative icon).
 void setHint(QWidget* control, QLabel* panInfo, const QString& hint);
 
-// Moving the mouse over the window's background, its panels, shapes or pictures empties the status
-// text; over a control (an edit, a button, a caption) the last hint stays.
+// Moving the mouse over the window's background, its panels, shapes, pictures or a grid's empty
+// area empties the status text; over a control (an edit, a button, a caption) the last hint stays.
+// The moves are watched wherever they land, children without mouse tracking included.
 void clearHintOffControls(QWidget* window, QLabel* panInfo);
+// A control with a text that still counts as background for the status text (a title band, the
+// record number).
+void countAsBackground(QWidget* control);
 
 // Enter moves the focus from one control to the next.
 void setEnterNext(QWidget* from, QWidget* to);

@@ -46,8 +46,8 @@ void DocumentWindow::collegaCampi() {
     makeCodeField(txtCodFiscCliente);
 
     // The client's province, unlike the issuer's, is also upper-cased when it is left.
-    makeHighlight(txtProvCliente, u"effProvCliente"_s, [this] {
-        txtProvCliente->setEditText(UpperCase(Trim(txtProvCliente->currentText())));
+    makeHighlight(txtProvCliente, u"effProvCliente"_s, [p = txtProvCliente] {
+        p->setEditText(UpperCase(Trim(p->currentText())));
     });
     for (const auto& b : archive->bindings()) {
         QWidget* c = b.control;

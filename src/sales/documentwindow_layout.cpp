@@ -217,6 +217,7 @@ QWidget* DocumentWindow::creaPagina(int pagina) {
     auto* titolo = new QLabel(u"PRODOTTI E SERVIZI  ·  righe %1 - %2"_s.arg(pagina * 10 + 1).arg(pagina * 10 + 10));
     titolo->setObjectName(QLatin1String(titoli[pagina]));
     titolo->setProperty("ruolo", "titolopagina");
+    countAsBackground(titolo);
     h->addWidget(indietro);
     h->addWidget(titolo, 1, Qt::AlignCenter);
     h->addWidget(avanti);

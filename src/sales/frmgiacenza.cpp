@@ -88,10 +88,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget* owner) : Form(owner, u"frmGiacenza"_s) {
     for (QLineEdit* e : {txtGiacenza, txtAggiunta}) {
         FiltroCifre(e);
         limitaLunghezza(e);
-        onEvent(e, [e](QEvent* ev) {
-            if (ev->type() == QEvent::FocusOut) NormalizzaIntero(e, u"0"_s);
-            return false;
-        });
+        onLeave(e, [e] { NormalizzaIntero(e, u"0"_s); });
     }
     setEnterNext(txtGiacenza, txtAggiunta);
     setEnterNext(txtAggiunta, btnTotale);

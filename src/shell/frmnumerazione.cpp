@@ -43,10 +43,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner) : Form(owner, QStringLiteral("f
     setDialogButtons(frame, {btnApplica}, btnAnnulla);
 
     effInizio = makeHighlight(txtInizio, QStringLiteral("effInizio"));
-    onEvent(txtInizio, [this](QEvent* e) {
-        if (e->type() == QEvent::FocusOut) NormalizzaIntero(txtInizio, QStringLiteral("1"));
-        return false;
-    });
+    onLeave(txtInizio, [e = txtInizio] { NormalizzaIntero(e, QStringLiteral("1")); });
     FiltroCifre(txtInizio);
     setEnterNext(txtInizio, btnApplica);
     connect(btnApplica, &QPushButton::clicked, this, &TfrmNumerazione::btnApplicaClick);

@@ -28,7 +28,7 @@ QString menuStyle() {
            u"QFrame[ruolo=\"gruppo\"] { background: #f6f8fb; border: 1px solid #e3e8ef; border-radius: 8px; }"
            u"QLabel[ruolo=\"titoloGruppo\"] { color: #2f6fde; font-size: 14px; font-weight: 600; }"
            u"QLineEdit#txtAnnoFatture { padding: 6px 8px; border: 1px solid #c3cdd9; border-radius: 4px;"
-           u" background: white; font-size: 16px; }"
+           u" background: white; font-size: 16px; font-weight: bold; }"
            u"QLineEdit#txtAnnoFatture:focus { border: 2px solid #2f7fd8; }"
            u"QPushButton { min-width: 84px; padding: 6px 14px; border: 1px solid #c3cdd9; border-radius: 4px;"
            u" background: white; color: #1b2a41; }"

@@ -114,10 +114,7 @@ void TfrmAbbonamenti::collegaCampi() {
     FiltroCifre(lblAnnoRic);
     makeCodeField(txtCodFisc);
     makeEmailField(txtEmail);
-    onEvent(txtEmail, [this](QEvent* e) {
-        if (e->type() == QEvent::FocusOut) txtEmail->setText(Trim(txtEmail->text()));
-        return false;
-    });
+    onLeave(txtEmail, [e = txtEmail] { e->setText(Trim(e->text())); });
     TfrmCalendario::addTarget(u"abbonamenti_data"_s, txtData);
     makeDateEdit(txtData, [this] { TfrmCalendario::pick(this, u"abbonamenti_data"_s); });
     for (const auto& b : archive->bindings())

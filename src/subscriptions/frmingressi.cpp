@@ -209,10 +209,7 @@ void TfrmIngressi::collegaCampi() {
     FiltroCifre(txtIngressi);
     makeCodeField(txtCodFisc);
     makeEmailField(txtEmail);
-    onEvent(txtEmail, [this](QEvent* e) {
-        if (e->type() == QEvent::FocusOut) txtEmail->setText(Trim(txtEmail->text()));
-        return false;
-    });
+    onLeave(txtEmail, [e = txtEmail] { e->setText(Trim(e->text())); });
     for (const auto& b : archive->bindings())
         if (b.control->objectName().startsWith(u"txt"))
             makeHighlight(b.control, u"eff"_s + b.control->objectName().mid(3));

@@ -141,6 +141,7 @@ TfrmCreaRTF::TfrmCreaRTF(QWidget* owner) : Form(owner, u"frmCreaRTF"_s) {
     body->addWidget(picture(shpSfondo, u"imgEsporta01"_s, u":/icons/anteprima.svg"_s, 64), 0, Qt::AlignCenter);
     btnAnnulla = makeButton(this, u"btnAnnulla"_s, u"Annulla"_s);
     btnStampa = makeButton(this, u"btnStampa"_s, u"Esporta e stampa"_s);
+    for (QPushButton* b : {btnAnnulla, btnStampa}) b->setCursor(Qt::PointingHandCursor);
     setDialogButtons(frame, {btnStampa}, btnAnnulla);
     setTabOrder(btnAnnulla, btnStampa);
     lblMemory = hiddenLabel(u"lblMemory"_s);

@@ -164,8 +164,11 @@ void expectWhole(QWidget& window) {
         EXPECT_TRUE(window.rect().contains(inWindow(w, &window)))
             << name.toStdString() << " lies at " << inWindow(w, &window).x() << "," << inWindow(w, &window).y() << " "
             << w->width() << " x " << w->height() << " in a window of " << window.width() << " x " << window.height();
-        EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
-            << name.toStdString() << " is cut by " << w->parentWidget()->objectName().toStdString();
+        // A focus frame drawn around a field may reach past the panel by its border: it is no
+        // control, the pointer passes through it.
+        if (!w->testAttribute(Qt::WA_TransparentForMouseEvents))
+            EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
+                << name.toStdString() << " is cut by " << w->parentWidget()->objectName().toStdString();
         EXPECT_FALSE(w->size().isEmpty()) << name.toStdString() << " has no room";
     }
     EXPECT_GT(controls, 0) << "no named control found";

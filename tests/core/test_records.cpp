@@ -277,8 +277,8 @@ TEST_F(RecordFileTest, AppendThenOverwrite) {
 
 TEST_F(RecordFileTest, MaximumLengthsComeFromTheFields) {
     ProvaWindow w(file());
-    EXPECT_EQ(w.txtNome->maxLength(), 10);
-    EXPECT_EQ(w.txtCitta->maxLength(), 4);
+    EXPECT_EQ(typingLimit(w.txtNome), 10);
+    EXPECT_EQ(typingLimit(w.txtCitta), 4);
 }
 
 TEST_F(RecordFileTest, SaveChecksStopAtTheFirstFailure) {

@@ -137,7 +137,7 @@ TEST_F(CorsiTest, AMemoOverItsFieldIsWarnedAboutAndStoredCut) {
 TEST_F(CorsiTest, MemosTakeAnyLengthWhileTyped) {
     typeText(w()->txtRequisiti, QString(1010, u'r'));
     EXPECT_EQ(w()->txtRequisiti->toPlainText().size(), 1010);
-    EXPECT_EQ(w()->txtCorso->maxLength(), 120);
+    EXPECT_EQ(typingLimit(w()->txtCorso), 120);
 }
 
 TEST_F(CorsiTest, TheTakingsAreParticipantsTimesTheFeeToTheCent) {

@@ -1,3 +1,4 @@
+#include "platform/controls.h"
 #include "istruttoritest.h"
 #include "platform/shell.h"
 #include "shell/frmavvio.h"
@@ -13,7 +14,7 @@ namespace {
 QByteArray scheda(std::initializer_list<FieldBytes> campi) { return handBuiltRecord(4043, campi); }
 
 TEST_F(IstruttoriTest, SavingANewInstructorWritesTheRecordByteForByte) {
-    w()->txtCognome->setText(QString(60, u'C'));   // a pasted surname: the field keeps 50
+    w()->txtCognome->setText(QString(60, u'C'));   // a surname the program writes whole: the save keeps 50
     w()->txtNome->setText(u"\t Mario \x01"_s);
     typeText(w()->txtSesso, u"m"_s);
     typeText(w()->txtComuneNasc, u"Forlì"_s);
@@ -59,6 +60,30 @@ TEST_F(IstruttoriTest, SavingANewInstructorWritesTheRecordByteForByte) {
     EXPECT_EQ(pos(), u"1"_s);
     EXPECT_EQ(bytes(u"Istruttori.pro"_s).mid(51, 6), QByteArray("\x05Luigi"));
     EXPECT_EQ(bytes(u"Istruttori.pro"_s).size(), 4043);
+}
+
+// An instalment of 40 characters, longer than the 15 the operator may type, written by an earlier
+// program: shown whole, and the record saved unchanged stays byte for byte the same.
+TEST_F(IstruttoriTest, AnOverLongStoredTextIsShownWholeAndSavedUnchanged) {
+    const QByteArray rata = "1234567890123456789012345678901234567,50";
+    const QByteArray stored = scheda({{0, 50, "Bianchi"}, {51, 50, "Anna"}, {2393, 10, "01/01/2024"},
+                                      {2404, 10, "31/12/2024"}, {2415, 3, "30"}, {2419, 15, "1200,00"},
+                                      {2486, 50, rata}});
+    writeBytes(u"Istruttori.pro"_s, stored);
+    w()->cmdPrimo->click();
+    EXPECT_EQ(w()->txtRata->text(), QString::fromLatin1(rata));
+    w()->cmdSalva->click();
+    EXPECT_EQ(boxTexts(), QStringList{u"Le modifiche apportate alla scheda corrente sono state salvate in archivio."_s});
+    EXPECT_EQ(bytes(u"Istruttori.pro"_s), stored);
+
+    // The operator cannot make it longer, but can shorten it.
+    activate(w());
+    w()->txtRata->setFocus();
+    w()->txtRata->end(false);
+    typeText(w()->txtRata, u"9"_s);
+    EXPECT_EQ(w()->txtRata->text(), QString::fromLatin1(rata));
+    QTest::keyClick(w()->txtRata, Qt::Key_Backspace);
+    EXPECT_EQ(w()->txtRata->text(), QString::fromLatin1(rata.chopped(1)));
 }
 
 TEST_F(IstruttoriTest, AHandBuiltFileFillsTheWindow) {
@@ -213,15 +238,15 @@ TEST_F(IstruttoriTest, FieldsFollowTheirInputRulesUnderRealKeys) {
 }
 
 TEST_F(IstruttoriTest, MaximumLengthsComeFromTheFieldsExceptTheInstalment) {
-    EXPECT_EQ(w()->txtCognome->maxLength(), 50);
-    EXPECT_EQ(w()->txtCodFisc->maxLength(), 16);
-    EXPECT_EQ(w()->txtSesso->maxLength(), 1);
-    EXPECT_EQ(w()->txtIban->maxLength(), 27);
-    EXPECT_EQ(w()->txtPagamento->maxLength(), 120);
-    EXPECT_EQ(w()->txtPreavviso->maxLength(), 3);
-    EXPECT_EQ(w()->txtTotale->maxLength(), 15);
-    EXPECT_EQ(w()->txtRata->maxLength(), 15);
-    EXPECT_EQ(w()->txtProvNasc->lineEdit()->maxLength(), 2);
+    EXPECT_EQ(typingLimit(w()->txtCognome), 50);
+    EXPECT_EQ(typingLimit(w()->txtCodFisc), 16);
+    EXPECT_EQ(typingLimit(w()->txtSesso), 1);
+    EXPECT_EQ(typingLimit(w()->txtIban), 27);
+    EXPECT_EQ(typingLimit(w()->txtPagamento), 120);
+    EXPECT_EQ(typingLimit(w()->txtPreavviso), 3);
+    EXPECT_EQ(typingLimit(w()->txtTotale), 15);
+    EXPECT_EQ(typingLimit(w()->txtRata), 15);
+    EXPECT_EQ(typingLimit(w()->txtProvNasc), 2);
 }
 
 TEST_F(IstruttoriTest, CheckButtonsOpenTheirDialogsPrefilledAndTheMailButtonAnEmptyDraft) {

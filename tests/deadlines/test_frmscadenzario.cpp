@@ -1,3 +1,4 @@
+#include "platform/controls.h"
 #include "deadlinefixture.h"
 #include "members/frmtrovaanagrafica.h"
 #include "members/iscrittorec.h"
@@ -315,8 +316,9 @@ TEST_F(Card, ListCombosTakeOnlyEnterAndTheLimitsFollowTheFields) {
     EXPECT_TRUE(w->txtOreApp->hasFocus());
     const std::pair<QLineEdit*, int> limiti[] = {{w->txtAvviso, 3}, {w->txtPagatore, 50}, {w->txtCodFisc, 16},
                                                  {w->txtAnticipi, 120}, {w->txtDettagli, 250}, {w->txtOfficina, 150},
-                                                 {w->txtCosto, 15}, {w->txtNote, 250}, {w->txtAnno, 4}};
-    for (auto [e, n] : limiti) EXPECT_EQ(e->maxLength(), n) << e->objectName().toStdString();
+                                                 {w->txtCosto, 15}, {w->txtNote, 250}};
+    for (auto [e, n] : limiti) EXPECT_EQ(typingLimit(e), n) << e->objectName().toStdString();
+    EXPECT_EQ(w->txtAnno->maxLength(), 4);   // the year only the operator types
     w->txtNote->setFocus();
     QTest::keyClick(w->txtNote, Qt::Key_Return);
     EXPECT_TRUE(w->txtGiorno->hasFocus());

@@ -264,9 +264,9 @@ TEST_F(IscrittiTest, FieldRules) {
     EXPECT_EQ(w()->txtProvRes->count(), 112);
     type(w()->txtTesserato, QString(60, u'x'));
     EXPECT_EQ(w()->txtTesserato->text().size(), 50);
-    EXPECT_EQ(w()->txtDocumento->maxLength(), 250);
+    EXPECT_EQ(typingLimit(w()->txtDocumento), 250);
     EXPECT_EQ(w()->txtCodFiscAbb->maxLength(), 16);
-    EXPECT_EQ(w()->txtImc->maxLength(), 8);
+    EXPECT_EQ(typingLimit(w()->txtImc), 8);
     // The dates come only from the picker; Delete empties them.
     type(w()->txtDataRil, u"1"_s);
     EXPECT_EQ(w()->txtDataRil->text(), u"15/03/2024"_s);
@@ -398,31 +398,28 @@ TEST_F(IscrittiTest, SummaryChecks) {
 
 TEST_F(IscrittiTest, HintsGoToTheStatusText) {
     EXPECT_EQ(w()->panInfo->text(), u"Pronto per archiviare una nuova scheda..."_s);
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(w()->cmdScadenze, &enter);
+    w()->resize(1200, 800);
+    activate(w());
+    QTest::mouseMove(w(), QPoint(3, 3));   // the pointer comes into the window
+    QTest::mouseMove(w()->cmdScadenze);
     EXPECT_EQ(w()->panInfo->text(), u"Visualizza l'elenco delle tessere in attesa di rinnovo."_s);
-    QApplication::sendEvent(w()->impDataFineAll, &enter);
+    w()->icoAllenamenti->click();   // the training cards' summary, with its date icons
+    QTest::mouseMove(w()->impDataFineAll);
     EXPECT_EQ(w()->panInfo->text(), u"Importa una data dal calendario."_s);
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(w()->impDataFineAll, &leave);
-    EXPECT_EQ(w()->panInfo->text(), u"Importa una data dal calendario."_s);
+    w()->btnAnagrafica->click();
 
     // Over a command the hint stays; over the background of a panel the status text empties.
-    auto moveTo = [this](QWidget* over, QPoint at) {
-        const QPointF p = over->mapTo(w(), at);
-        QMouseEvent move(QEvent::MouseMove, p, w()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w(), &move);
-    };
-    w()->resize(1200, 800);
-    QApplication::sendEvent(w()->cmdSalva, &enter);
-    moveTo(w()->cmdSalva, w()->cmdSalva->rect().center());
+    QTest::mouseMove(w()->cmdSalva);
     EXPECT_EQ(w()->panInfo->text(), u"Salva la scheda corrente in archivio."_s);
-    moveTo(w()->panAnagrafica, QPoint(w()->panAnagrafica->width() / 2, w()->panAnagrafica->height() - 5));
+    QTest::mouseMove(w()->panAnagrafica, QPoint(w()->panAnagrafica->width() / 2, w()->panAnagrafica->height() - 5));
     EXPECT_EQ(w()->panInfo->text(), QString());
-    // Over a caption of the panel, a control without a hint, the last hint stays.
-    QApplication::sendEvent(w()->cmdSalva, &enter);
-    moveTo(w()->titAnagrafica, QPoint(5, 5));
-    EXPECT_EQ(w()->panInfo->text(), u"Salva la scheda corrente in archivio."_s);
+    // The section's title band is background too; the record's position, a label with a text, as well.
+    for (QWidget* background : std::initializer_list<QWidget*>{w()->titAnagrafica, w()->lblPosizione}) {
+        QTest::mouseMove(w()->cmdSalva);
+        ASSERT_EQ(w()->panInfo->text(), u"Salva la scheda corrente in archivio."_s);
+        QTest::mouseMove(background, QPoint(5, 5));
+        EXPECT_EQ(w()->panInfo->text(), QString()) << background->objectName().toStdString();
+    }
 }
 
 }  // namespace

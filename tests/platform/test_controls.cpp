@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <tuple>
 
 namespace {
 struct Fields {
@@ -83,7 +84,118 @@ TEST(KeyFilters, TypingLimitInEditsAndMemos) {
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(field, Qt::Key_Z);
         EXPECT_EQ(controlText(field), "z");
+        QGuiApplication::clipboard()->setText("12345");   // a paste is cut to what fits
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(controlText(field), "z12");
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(controlText(field), "z12");
     }
+    edit->clear();
+    pasteFromContextMenu(edit, "IT60X0542811101");
+    EXPECT_EQ(edit->text(), "IT6");
+}
+
+namespace {
+// Qt's warnings while it lives.
+class Warnings {
+public:
+    Warnings() { previous_ = qInstallMessageHandler(&Warnings::keep); }
+    ~Warnings() { qInstallMessageHandler(previous_); }
+    static QStringList& seen() {
+        static QStringList s;
+        return s;
+    }
+
+private:
+    static void keep(QtMsgType, const QMessageLogContext&, const QString& m) { seen() << m; }
+    QtMessageHandler previous_;
+};
+}  // namespace
+
+// A memo refuses a whole pasted text holding a character no record can hold, as an edit does, and
+// puts itself right within its own text: Qt never warns of a position out of range.
+TEST(KeyFilters, AMemoRefusesAWholeTextHoldingACharacterItCannotStore) {
+    QWidget window;
+    auto* panInfo = new QLabel(&window);
+    panInfo->setObjectName("panInfo");
+    auto* memo = new QPlainTextEdit(&window);
+    acceptOnlyWin1252(memo);
+    setControlMaxLength(memo, 11);
+    activate(&window);
+    Warnings warnings;
+    Warnings::seen().clear();
+    memo->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Riga uno\nŁódź"));
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(memo->toPlainText(), "");
+    EXPECT_EQ(panInfo->text(), refusedCharacterText(QChar(u'Ł')));
+    setControlText(memo, "abc\ndef");
+    memo->selectAll();
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(memo->toPlainText(), "abc\ndef");   // the selection it would have replaced stays
+    memo->clear();
+    QGuiApplication::clipboard()->setText("uno\ndue\ntre\nquattro");
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(memo->toPlainText(), "uno\ndue\ntre");
+    memo->selectAll();
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(memo->toPlainText(), "uno\ndue\ntre");
+    EXPECT_EQ(Warnings::seen(), QStringList());
+}
+
+// The leaving rule (here the amount's) runs when the operator moves on within the window, and
+// never when a context menu, another window or the window's destruction takes the focus.
+TEST(LeavingRule, RunsOnlyWhenTheOperatorMovesToAnotherControl) {
+    Fields f;
+    f.window.resize(400, 300);
+    f.code->setGeometry(200, 200, 100, 24);
+    f.amount->setFocus();
+    typeText(f.amount, "12");
+    f.amount->selectAll();
+    pasteFromContextMenu(f.amount, "34");
+    EXPECT_EQ(f.amount->text(), "34");
+    f.amount->selectAll();
+    pasteFromContextMenu(f.amount, "15,00");
+    EXPECT_EQ(f.amount->text(), "15,00");
+
+    f.amount->clear();
+    typeText(f.amount, "12,");
+    visitAnotherWindow(&f.window);
+    EXPECT_TRUE(f.amount->hasFocus());
+    EXPECT_EQ(f.amount->text(), "12,");
+    typeText(f.amount, "5");
+    EXPECT_EQ(f.amount->text(), "12,5");
+
+    struct Way {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const Way ways[] = {
+        {"Tab", [&f] { QTest::keyClick(f.amount, Qt::Key_Tab); }},
+        {"Shift+Tab", [&f] { QTest::keyClick(f.amount, Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"Enter chain", [&f] { QTest::keyClick(f.amount, Qt::Key_Return); }},
+        {"click", [&f] { QTest::mouseClick(f.code, Qt::LeftButton); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        f.amount->setFocus();
+        f.amount->setText("7,5");
+        way.leave();
+        EXPECT_FALSE(f.amount->hasFocus());
+        EXPECT_EQ(f.amount->text(), "7,50");
+    }
+}
+
+TEST(LeavingRule, NotRunWhileTheWindowIsDestroyed) {
+    int runs = 0;
+    auto* window = new QWidget;
+    auto* field = new QLineEdit(window);
+    new QLineEdit(window);
+    onLeave(field, [&runs] { ++runs; });
+    activate(window);
+    field->setFocus();
+    delete window;
+    EXPECT_EQ(runs, 0);
 }
 
 // A character no record can hold is refused where it is typed or pasted, and the status text
@@ -160,29 +272,41 @@ TEST(KeyFilters, ListCombos) {
     EXPECT_EQ(f.dayFixed->currentText(), "");
 }
 
+// The highlight is a yellow rectangle behind the field, showing 4 pixels around it exactly while
+// the field has the focus.
 TEST(FocusAndHints, HighlightFollowsTheFocusAndHintsFollowTheMouse) {
     Fields f;
+    f.window.resize(400, 300);
+    f.digits->setGeometry(40, 40, 120, 24);
+    f.ok->setGeometry(200, 40, 80, 30);
     QWidget* eff = makeHighlight(f.digits, "effDigits");
     QLineEdit other(&f.window);
+    other.setGeometry(40, 120, 120, 24);
     other.show();
+    const QPoint frameCorner = f.digits->geometry().topLeft() - QPoint(3, 3);
+    const auto colourAt = [&f](QPoint p) { return f.window.grab().toImage().pixelColor(p); };
     other.setFocus();
     EXPECT_FALSE(eff->isVisible());
+    EXPECT_NE(colourAt(frameCorner), QColor(Qt::yellow));
     f.digits->setFocus();
     EXPECT_TRUE(eff->isVisible());
+    EXPECT_EQ(eff->geometry(), f.digits->geometry().adjusted(-4, -4, 4, 4));
+    EXPECT_EQ(colourAt(frameCorner), QColor(Qt::yellow));
+    EXPECT_NE(colourAt(f.digits->geometry().center()), QColor(Qt::yellow));   // behind the field, not over it
     other.setFocus();
     EXPECT_FALSE(eff->isVisible());
 
     setHint(f.ok, f.panInfo, "Salva la scheda.");
     EXPECT_EQ(f.panInfo->text(), "Pronto");
-    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
-    QApplication::sendEvent(f.ok, &enter);
+    QTest::mouseMove(f.ok);
     EXPECT_EQ(f.panInfo->text(), "Salva la scheda.");
-    QApplication::sendEvent(f.ok, &leave);
-    EXPECT_EQ(f.panInfo->text(), "Salva la scheda.");   // leaving a command keeps its hint
+    QTest::mouseMove(&other);
+    EXPECT_EQ(f.panInfo->text(), "Salva la scheda.");   // leaving a command for a field keeps its hint
 }
 
 // Over a control without a hint (an edit, a memo, a caption) the last hint stays; the window's
-// background, a panel, a shape or a picture empties it.
+// background, a panel, a shape, a picture, a title or a grid's empty area empties it. The mouse
+// moves as the operator moves it: over children that do not track it.
 TEST(FocusAndHints, OnlyTheBackgroundEmptiesTheStatusText) {
     QWidget window;
     window.resize(400, 300);
@@ -194,29 +318,40 @@ TEST(FocusAndHints, OnlyTheBackgroundEmptiesTheStatusText) {
     memo->setGeometry(10, 40, 100, 60);
     auto* caption = new QLabel("Cognome e nome:", panel);
     caption->setGeometry(10, 110, 120, 20);
+    auto* title = new QLabel("DATI PERSONALI", panel);
+    title->setGeometry(10, 140, 120, 20);
+    countAsBackground(title);
     auto* photo = new QLabel(panel);
     photo->setGeometry(200, 10, 80, 80);
+    auto* grid = new StringGrid(panel);
+    grid->setGeometry(200, 100, 190, 90);
+    grid->setHeaders({"Nome"});
+    grid->grid()->setRows({{"Rossi"}});
     auto* command = new QPushButton("Salva", &window);
     command->setGeometry(10, 250, 80, 30);
     auto* panInfo = new QLabel(&window);
+    panInfo->setGeometry(200, 250, 190, 30);
     setHint(command, panInfo, "Salva la scheda.");
     clearHintOffControls(&window, panInfo);
     activate(&window);
 
-    auto moveTo = [&window](QWidget* over, QPoint at) {
-        const QPointF p = over->mapTo(&window, at);
-        QMouseEvent move(QEvent::MouseMove, p, window.mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&window, &move);
+    const QRect firstRow = grid->visualRect(grid->model()->index(0, 0));
+    const std::vector<std::tuple<const char*, QWidget*, QPoint, bool>> overs = {
+        {"edit", edit, {2, 2}, true},
+        {"memo", memo->viewport(), {2, 2}, true},
+        {"caption", caption, {2, 2}, true},
+        {"grid row", grid->viewport(), firstRow.center(), true},
+        {"picture", photo, {2, 2}, false},
+        {"title", title, {2, 2}, false},
+        {"grid's empty area", grid->viewport(), {firstRow.center().x(), firstRow.bottom() + 20}, false},
+        {"panel", panel, {300, 195}, false},
+        {"window", &window, {300, 220}, false},
     };
-    const std::vector<std::pair<QWidget*, bool>> overs = {
-        {edit, true}, {memo->viewport(), true}, {caption, true}, {command, true},
-        {photo, false}, {panel, false}, {&window, false},
-    };
-    for (const auto& [over, keeps] : overs) {
-        SCOPED_TRACE(over->metaObject()->className());
-        QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(command, &enter);
-        moveTo(over, over == panel ? QPoint(300, 150) : over == &window ? QPoint(300, 260) : QPoint(2, 2));
+    for (const auto& [name, over, at, keeps] : overs) {
+        SCOPED_TRACE(name);
+        QTest::mouseMove(command);
+        ASSERT_EQ(panInfo->text(), "Salva la scheda.");
+        QTest::mouseMove(over, at);
         EXPECT_EQ(panInfo->text(), keeps ? "Salva la scheda." : "");
     }
 }
@@ -264,6 +399,29 @@ TEST(StringGridTest, TypingChangesOnlyTheEditableColumns) {
     EXPECT_EQ(g.cell(2, 0), "99");
     EXPECT_FALSE(g.model()->setData(g.model()->index(0, 1), "x", Qt::EditRole));
     EXPECT_EQ(g.cell(1, 0), "Rossi");
+}
+
+// A cell's editor refuses what a record cannot hold, like every field, and says why.
+TEST(StringGridTest, ACellRefusesCharactersOutsideTheRecordsCodePage) {
+    QWidget window;
+    auto* panInfo = new QLabel(&window);
+    panInfo->setObjectName("panInfo");
+    auto* g = new StringGrid(&window);
+    g->setGeometry(0, 30, 300, 200);
+    g->setHeaders({"N.", "Nome"});
+    g->setEditableColumns({1});
+    g->grid()->setRows({{"1", ""}});
+    activate(&window);
+    g->setCurrentIndex(g->model()->index(0, 1));
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_R);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, g);
+    typeText(editor, QStringLiteral("oŁssi"));
+    EXPECT_EQ(panInfo->text(), refusedCharacterText(QChar(u'Ł')));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(g->cell(1, 0), "rossi");
 }
 
 // A press that ends outside the link only changes its colour; the action waits for a real click.

@@ -1,3 +1,4 @@
+#include "platform/controls.h"
 #include "documentotest.h"
 #include "receipts/frmricevute.h"
 
@@ -80,11 +81,15 @@ TEST_F(DocumentoTest, AmountsOnLeaving) {
             EXPECT_EQ(campo->text(), campo == w()->txtPrezzo[6] ? c.riga : c.altro);
         }
     }
-    // Ten digits become thirteen characters; the field keeps what it can hold and the save stores that.
+    // Ten digits become thirteen characters, shown whole in the row and in the totals the button
+    // writes, though the row's typing limit is ten.
     w()->txtPrezzo[0]->setFocus();
     typeText(w()->txtPrezzo[0], u"1234567890"_s);
     w()->txtNote->setFocus();
-    EXPECT_EQ(w()->txtPrezzo[0]->text().left(10), u"1234567890"_s);
+    EXPECT_EQ(w()->txtPrezzo[0]->text(), u"1234567890,00"_s);
+    w()->cmdCalcola->click();
+    EXPECT_EQ(w()->txtTotCorrispettivi->text(), u"1234567890,00"_s);
+    EXPECT_EQ(w()->txtTotale->text(), u"1234567890,00"_s);
 }
 
 TEST_F(DocumentoTest, EveryKeyInAnAmountFirstEmptiesTheTotalsThatDependOnIt) {
@@ -267,8 +272,8 @@ TEST_F(DocumentoTest, FieldsTakeAtMostTheirCapacity) {
         {w()->txtNumRic, 30}, {w()->txtData, 20},  {w()->txtCapDitta, 12}, {w()->txtNote, 250},
         {w()->txtDesc[29], 55}, {w()->txtPrezzo[12], 10}, {w()->txtAcconti, 10}, {w()->txtTassa, 10},
     };
-    for (auto [e, n] : limiti) EXPECT_EQ(e->maxLength(), n) << e->objectName().toStdString();
-    EXPECT_EQ(w()->txtProvCliente->lineEdit()->maxLength(), 2);
+    for (auto [e, n] : limiti) EXPECT_EQ(typingLimit(e), n) << e->objectName().toStdString();
+    EXPECT_EQ(typingLimit(w()->txtProvCliente), 2);
 }
 
 }  // namespace

@@ -18,6 +18,14 @@ struct Shown {
     bool annoSolare = false;
     bool openAfterApplica = false;
 };
+
+// The operator leaves the start with Tab, for the next control of the dialog.
+void tabOutOfStart(TfrmNumerazione& dlg) {
+    activate(&dlg);
+    dlg.txtInizio->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(dlg.txtInizio, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), dlg.txtInizio);
+}
 }  // namespace
 
 class NumberingTest : public ProgramTest {
@@ -88,8 +96,7 @@ TEST_F(NumberingTest, AStartThatIsNotAWholeNumberIsRoundedWhenLeft) {
     writeBytes("Quorvale.ini", "[Numerazione Ricevute]\r\nInizio=12,6\r\n");
     Shown s = apply("ricevute", [](TfrmNumerazione& dlg) {
         EXPECT_EQ(dlg.txtInizio->text(), "12,6");
-        QFocusEvent out(QEvent::FocusOut);
-        QApplication::sendEvent(dlg.txtInizio, &out);
+        tabOutOfStart(dlg);
         EXPECT_EQ(dlg.txtInizio->text(), "13");
     });
     EXPECT_EQ(s.inizio, "12,6");
@@ -111,8 +118,7 @@ TEST_F(NumberingTest, AStartLongerThanTheEditIsShownWhole) {
 TEST_F(NumberingTest, AnEmptiedStartBecomesOneWhenLeft) {
     apply("preventivi", [](TfrmNumerazione& dlg) {
         dlg.txtInizio->clear();
-        QFocusEvent out(QEvent::FocusOut);
-        QApplication::sendEvent(dlg.txtInizio, &out);
+        tabOutOfStart(dlg);
     });
     EXPECT_EQ(bytes("Quorvale.ini"), "[Numerazione Preventivi]\r\nInizio=1\r\nIndicazione Anno Solare=No\r\n");
 }

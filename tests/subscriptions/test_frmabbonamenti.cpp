@@ -1,3 +1,4 @@
+#include "platform/controls.h"
 #include "abbonamentitest.h"
 #include "common/archive.h"
 #include "common/numerazione.h"
@@ -375,11 +376,11 @@ TEST_F(AbbonamentiTest, NavigationOverTheYearsRecords) {
 }
 
 TEST_F(AbbonamentiTest, TheFieldsFollowTheirInputRules) {
-    EXPECT_EQ(w()->txtNumRic->maxLength(), 30);
-    EXPECT_EQ(w()->txtTutore->maxLength(), 250);
-    EXPECT_EQ(w()->txtCodFisc->maxLength(), 16);
-    EXPECT_EQ(w()->lblAnnoRic->maxLength(), 4);
-    EXPECT_EQ(w()->txtIngressi->maxLength(), 4);
+    EXPECT_EQ(typingLimit(w()->txtNumRic), 30);
+    EXPECT_EQ(typingLimit(w()->txtTutore), 250);
+    EXPECT_EQ(typingLimit(w()->txtCodFisc), 16);
+    EXPECT_EQ(typingLimit(w()->lblAnnoRic), 4);
+    EXPECT_EQ(typingLimit(w()->txtIngressi), 4);
     EXPECT_TRUE(w()->txtData->isReadOnly());
 
     // The Enter chain, through the combos and on to the transfer button.

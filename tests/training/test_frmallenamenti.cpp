@@ -1,3 +1,4 @@
+#include "platform/controls.h"
 #include "allenamentitest.h"
 #include "courses/istruttorepick.h"
 #include "members/memberpick.h"
@@ -259,7 +260,7 @@ TEST_F(AllenamentiTest, EditsTakeAsManyCharactersAsTheirFieldsAndMemosAny) {
         {w()->txtCodFisc, 16},      {w()->txtPeso, 8},       {w()->txtAddome_Fine, 30}, {w()->txtRisultati, 250},
         {w()->txtFrequenza, 50},
     };
-    for (const auto& [e, n] : edits) EXPECT_EQ(e->maxLength(), n) << e->objectName().toStdString();
+    for (const auto& [e, n] : edits) EXPECT_EQ(typingLimit(e), n) << e->objectName().toStdString();
     w()->btnAttivita->click();
     typeText(w()->txtStretching, QString(2100, u's'));
     EXPECT_EQ(w()->txtStretching->toPlainText().size(), 2100);
