@@ -9,7 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -106,7 +106,7 @@ void SearchWindow::FormShow() {
 }
 
 void SearchWindow::FormClose() {
-    lstRecords->clear();
+    clearLines();
     lblAttendere->hide();
 }
 
@@ -135,7 +135,7 @@ void SearchWindow::btnCercaClick() {
         return;
     }
     endFill();
-    lblTrovate->setText(searchSettings_.countText.arg(lstRecords->count()));
+    lblTrovate->setText(searchSettings_.countText.arg(lineCount()));
     panContainer->show();
     panAvvio->hide();
     txtTrova->clear();

@@ -18,7 +18,7 @@ protected:
     }
     static QStringList names(const TfrmTrovaIstruttori& d) {
         QStringList l;
-        for (const QString& line : listLines(d.lstRecords)) l << line.left(28).trimmed();
+        for (const QString& line : d.lines()) l << line.left(28).trimmed();
         return l;
     }
 };
@@ -65,8 +65,8 @@ TEST_F(Picker, TheLineIsThePickerLineInCourierElevenWide1400) {
     archivio({istruttore(u"Rossi"_s, u"Mario"_s)});
     auto dlg = open();
     dlg->btnCercaClick();
-    ASSERT_EQ(dlg->lstRecords->count(), 1);
-    EXPECT_EQ(dlg->lstRecords->item(0)->text(), LineaIstruttore(istruttore(u"Rossi"_s, u"Mario"_s)));
+    ASSERT_EQ(dlg->lineCount(), 1);
+    EXPECT_EQ(dlg->line(0), LineaIstruttore(istruttore(u"Rossi"_s, u"Mario"_s)));
     EXPECT_EQ(dlg->lstRecords->font().pointSize(), 11);
     EXPECT_EQ(dlg->settings().itemWidth, 1400);
     EXPECT_EQ(dlg->windowTitle(), u" Trova Istruttori in archivio"_s);
