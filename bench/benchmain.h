@@ -1,14 +1,18 @@
 #pragma once
 // The main of every benchmark program: a widget application, headless unless a display is asked
 // for, then the benchmarks named on the command line.
+#include "common/searchwindow.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPushButton>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utime.h>
@@ -90,16 +94,29 @@ inline void dateBack(const QByteArray& path, long seconds) {
 // A search ("Cerca") beside the buffered read of the file it searches (sideBySide). Settled: the
 // file at rest, so every timed search finds the index already made, as every search after the
 // first does. First: the file's change dated anew before each search, so every timed search makes
-// the index again, as the first search after the file changed does. The search runs once before
-// the timing, for the window's first layout.
+// the index again, as the first search after the file changed does. Each search is timed until the
+// window has laid out and drawn its list; one runs before the timing, for the window's first layout.
 template <class Search>
 void searchSideBySide(benchmark::State& state, const QString& path, bool first, Search search) {
     const QByteArray file = QFile::encodeName(path);
     long seconds = 60;
     dateBack(file, seconds);
     search();
+    QApplication::processEvents();
     sideBySide(state, file, [&] {
         if (first) dateBack(file, ++seconds);
         search();
+        QApplication::processEvents();
+    });
+}
+
+// "Cerca" in a search window shown as the operator has it, the filters first set by `fill`.
+inline void cercaSideBySide(benchmark::State& state, SearchWindow& window, const QString& path, bool first,
+                            const std::function<void()>& fill = [] {}) {
+    window.show();
+    searchSideBySide(state, path, first, [&] {
+        window.panAvvio->show();
+        fill();
+        window.btnCerca->click();
     });
 }
