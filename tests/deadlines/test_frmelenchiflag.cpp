@@ -122,7 +122,7 @@ TEST_F(FlagLists, ADoubleClickBelowTheLinesLoadsTheSelectedLineOrClosesTheList) 
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
             if (!selected) QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, second.center());
             ASSERT_EQ(dlg->selectedRecord(), selected ? 1 : -1) << c.name;
-            const QPoint below(second.center().x(), second.bottom() + 3 * second.height());
+            const QPoint below(second.center().x(), second.bottom() + 4);
             ASSERT_LT(below.y(), list->viewport()->height()) << c.name;
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, below);
             EXPECT_FALSE(dlg->isVisible()) << c.name << selected;
