@@ -10,7 +10,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTemporaryDir>
 
 namespace {
@@ -61,9 +61,9 @@ void SearchTwoFilters(benchmark::State& state) {
     search.txtLivello->setText(QStringLiteral("a"));
     for (auto _ : state) {
         search.btnCercaClick();
-        benchmark::DoNotOptimize(search.lstRecords->count());
+        benchmark::DoNotOptimize(search.lineCount());
     }
-    if (search.lstRecords->count() != 3333) state.SkipWithError("the search lists the wrong cards");
+    if (search.lineCount() != 3333) state.SkipWithError("the search lists the wrong cards");
 }
 
 struct ActiveList : TfrmAllenamentiAttivi {
@@ -76,9 +76,9 @@ void ActiveCards(benchmark::State& state) {
     ActiveList list;
     for (auto _ : state) {
         list.FormShow();
-        benchmark::DoNotOptimize(list.lstRecords->count());
+        benchmark::DoNotOptimize(list.lineCount());
     }
-    if (list.lstRecords->count() != cards * 3 / 4) state.SkipWithError("the active list holds the wrong cards");
+    if (list.lineCount() != cards * 3 / 4) state.SkipWithError("the active list holds the wrong cards");
 }
 
 void PlainRead(benchmark::State& state) { plainRead(state, yearFile().toLocal8Bit(), &TAllenamentoRec::Allenamento); }

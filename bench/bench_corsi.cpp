@@ -10,7 +10,7 @@
 #include "platform/controls.h"
 
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QTemporaryDir>
 
 namespace {
@@ -59,9 +59,9 @@ void BlankSearch(benchmark::State& state) {
     TfrmTrovaCorsi search;
     for (auto _ : state) {
         search.btnCercaClick();
-        benchmark::DoNotOptimize(search.lstRecords->count());
+        benchmark::DoNotOptimize(search.lineCount());
     }
-    if (search.lstRecords->count() != ::courses) state.SkipWithError("the search does not list every course");
+    if (search.lineCount() != ::courses) state.SkipWithError("the search does not list every course");
 }
 
 void ExportGrid(benchmark::State& state) {

@@ -1,6 +1,7 @@
 // A year of 100,000 entries: the entry search with every filter blank (list filled and sorted), the
 // yearly entries grid and the entries chart's "Apri", each beside a plain sequential read of the
-// same file with fread.
+// same file with fread. EntrySearch/Settled and EntrySearch/FirstAfterAChange run the search and a
+// buffered read of the file in turn and give the ratio of their medians.
 #include "benchmain.h"
 #include "common/mesi.h"
 #include "core/folder.h"
@@ -15,7 +16,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -72,10 +73,18 @@ void EntrySearchAllBlank(benchmark::State& state) {
         TfrmTrovaIngressi search(frmIngressi);
         search.lblMemory->setText(QStringLiteral("ingressi"));
         search.btnCercaClick();
-        listed = search.lstRecords->count();
+        listed = search.lineCount();
     }
     if (listed != entries) state.SkipWithError("the search does not list every entry");
     state.SetItemsProcessed(state.iterations() * entries);
+}
+
+// "Cerca" with every filter blank in the open search window: every entry listed, sorted.
+void EntrySearch(benchmark::State& state, bool first) {
+    archive();
+    TfrmTrovaIngressi search(frmIngressi);
+    cercaSideBySide(state, search, archive(), first);
+    if (search.lineCount() != entries) state.SkipWithError("the search does not list every entry");
 }
 
 void YearlyEntriesGrid(benchmark::State& state) {
@@ -111,6 +120,8 @@ void PlainRead(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(EntrySearchAllBlank)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(EntrySearch, Settled, false)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK_CAPTURE(EntrySearch, FirstAfterAChange, true)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(YearlyEntriesGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(EntriesChartOpening)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);

@@ -10,7 +10,7 @@
 #include "courses/istruttorerec.h"
 
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -62,7 +62,7 @@ void ContractsWindow(benchmark::State& state) {
     for (auto _ : state) {
         TfrmDaRinnovare dlg;
         dlg.show();
-        benchmark::DoNotOptimize(dlg.lstRecords->count());
+        benchmark::DoNotOptimize(dlg.lineCount());
         dlg.hide();
     }
 }
@@ -74,7 +74,7 @@ void PickerSearch(benchmark::State& state) {
     if (state.range(0) == 1) dlg.txtCognome->setText(QStringLiteral("cognome1"));
     for (auto _ : state) {
         dlg.btnCercaClick();
-        benchmark::DoNotOptimize(dlg.lstRecords->count());
+        benchmark::DoNotOptimize(dlg.lineCount());
     }
 }
 }  // namespace

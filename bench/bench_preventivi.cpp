@@ -1,5 +1,7 @@
 // A year of 20,000 quotes: the search with every filter blank (read, match, line, sorted list) and
-// the fill of the export grid, beside a plain sequential read of the same file.
+// the fill of the export grid, beside a plain sequential read of the same file. QuoteSearch/Settled
+// and QuoteSearch/FirstAfterAChange run the blank search in the open search window and a buffered
+// read of the file in turn, and give the ratio of their medians.
 #include "benchmain.h"
 #include "core/folder.h"
 #include "core/recordfile.h"
@@ -10,7 +12,8 @@
 #include "platform/controls.h"
 
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -68,8 +71,15 @@ void BlankFilterSearch(benchmark::State& state) {
     for (auto _ : state) {
         TfrmTrovaPreventivi dlg;
         dlg.btnCercaClick();
-        if (dlg.lstRecords->count() != quotes) state.SkipWithError("not every quote was listed");
+        if (dlg.lineCount() != quotes) state.SkipWithError("not every quote was listed");
     }
+}
+
+void QuoteSearch(benchmark::State& state, bool first) {
+    benchFile();
+    TfrmTrovaPreventivi dlg;
+    cercaSideBySide(state, dlg, benchFile(), first);
+    if (dlg.lineCount() != quotes) state.SkipWithError("not every quote was listed");
 }
 
 void ExportFill(benchmark::State& state) {
@@ -85,5 +95,7 @@ void ExportFill(benchmark::State& state) {
 BENCHMARK(PlainSequentialRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BlankFilterSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportFill)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(QuoteSearch, Settled, false)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK_CAPTURE(QuoteSearch, FirstAfterAChange, true)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -96,7 +96,7 @@ void YearlySummary(benchmark::State& state) {
     int lines = 0;
     for (auto _ : state) {
         TfrmRiepAnnuale summary(nullptr);
-        lines = summary.lstRecords->count();
+        lines = summary.lineCount();
     }
     if (lines != receipts) state.SkipWithError("the summary lost receipts");
     state.SetItemsProcessed(state.iterations() * receipts);

@@ -1,7 +1,10 @@
-// The member search for "ros" over 20,000 members, side by side in one run with SQLite's
+// The member search for "ros" over 100,000 members, side by side in one run with SQLite's
 // LIKE '%ros%' over the same rows (the ten searched fields and the fields of the listed line, in
 // an in-memory table). PickerSearch is the picker's whole "Cerca" (index, list lines, sorted list);
 // IndexFind is the searched-fields index alone; IndexBuild is the first search of a changed file.
+// PickerMost/Settled and PickerMost/FirstAfterAChange run the picker's "Cerca" for a town of
+// residence nearly every member has, and a buffered read of the members file, in turn, and give
+// the ratio of their medians.
 #include "benchmain.h"
 #include "common/searchindex.h"
 #include "core/folder.h"
@@ -11,14 +14,13 @@
 #include "members/memberpick.h"
 
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <sqlite3.h>
-#include <utime.h>
 
 namespace {
-constexpr int members = 20000;
+constexpr int members = 100000;
 const char* const surnames[] = {"Rossi", "Bianchi", "Verdi", "Esposito", "Romano", "Colombo", "Ricci", "Marino",
                                 "Greco", "Bruno", "Gallo", "Conti", "De Luca", "Mancini", "Costa", "Giordano",
                                 "Rizzo", "Lombardi", "Moretti", "Barbieri", "Fontana", "Santoro", "Mariani",
@@ -57,9 +59,7 @@ void makeArchive() {
     RecordFile<TIscrittoRec> f(IscrittiFile());
     for (int i = 0; i < members; ++i) f.append(member(i));
     f.close();
-    const QByteArray path = QFile::encodeName(IscrittiFile());
-    utimbuf t{time(nullptr) - 60, time(nullptr) - 60};
-    utime(path.constData(), &t);
+    dateBack(QFile::encodeName(IscrittiFile()), 60);
 }
 
 void PickerSearch(benchmark::State& state) {
@@ -71,9 +71,17 @@ void PickerSearch(benchmark::State& state) {
         picker.panAvvio->show();
         picker.txtTesserato->setText(QStringLiteral("ros"));
         picker.btnCerca->click();
-        found = picker.lstRecords->count();
+        found = picker.lineCount();
     }
     state.counters["found"] = found;
+}
+
+void PickerMost(benchmark::State& state, bool first) {
+    makeArchive();
+    TfrmTrovaAnagrafica picker;
+    cercaSideBySide(state, picker, IscrittiFile(), first,
+                    [&] { picker.txtComuneRes->setText(QStringLiteral("forli")); });
+    state.counters["found"] = picker.lineCount();
 }
 
 const SearchFields<TIscrittoRec>& fields() {
@@ -154,5 +162,7 @@ BENCHMARK(SqliteLike)->Unit(benchmark::kMicrosecond);
 BENCHMARK(IndexFind)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PickerSearch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(IndexBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PickerMost, Settled, false)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK_CAPTURE(PickerMost, FirstAfterAChange, true)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

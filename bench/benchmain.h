@@ -1,11 +1,21 @@
 #pragma once
 // The main of every benchmark program: a widget application, headless unless a display is asked
 // for, then the benchmarks named on the command line.
+#include "common/searchwindow.h"
+
 #include <QApplication>
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utime.h>
 #include <vector>
 
 inline int runBenchmarks(int argc, char** argv) {
@@ -17,18 +27,27 @@ inline int runBenchmarks(int argc, char** argv) {
     return 0;
 }
 
-// The yardstick of the record benchmarks: every whole record of the file read in order with fread,
-// one field's first byte summed so that the reading cannot be left out.
+// The yardstick of the module benchmarks: the whole file read in order through a buffer of 1 MiB,
+// the last byte of each piece summed so that the reading cannot be left out. Nothing that reads
+// the file can do with less.
+inline long bufferedRead(const QByteArray& path) {
+    static const std::unique_ptr<char[]> buffer(new char[1 << 20]);
+    FILE* f = std::fopen(path.constData(), "rb");
+    if (!f) return -1;
+    std::setvbuf(f, nullptr, _IONBF, 0);
+    long sum = 0;
+    size_t n;
+    while ((n = std::fread(buffer.get(), 1, 1 << 20, f)) > 0) sum += buffer[n - 1];
+    std::fclose(f);
+    benchmark::DoNotOptimize(sum);
+    return sum;
+}
+
+// The buffered read alone, as a benchmark of its own (the record type and field name what the file
+// holds, for the reader of the benchmark).
 template <class Rec, class Field>
-void plainRead(benchmark::State& state, const QByteArray& path, Field Rec::*field) {
-    for (auto _ : state) {
-        FILE* f = std::fopen(path.constData(), "rb");
-        Rec r;
-        long sum = 0;
-        while (std::fread(&r, sizeof r, 1, f) == 1) sum += reinterpret_cast<const unsigned char*>(&(r.*field))[0];
-        std::fclose(f);
-        benchmark::DoNotOptimize(sum);
-    }
+void plainRead(benchmark::State& state, const QByteArray& path, Field Rec::*) {
+    for (auto _ : state) bufferedRead(path);
 }
 
 // The middle of the times measured: for ratios of two things run in turn on a busy machine.
@@ -37,4 +56,67 @@ inline double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// A piece of work and the buffered read of the file it reads, timed in turn within each
+// iteration, so a change in the machine's load falls on both alike. The counters are the median
+// of each in milliseconds and the ratio of the medians, the figure to read on a busy machine. A
+// work that times itself (what it must prepare left out) returns its own milliseconds.
+template <class Work>
+void sideBySide(benchmark::State& state, const QByteArray& path, Work&& work) {
+    std::vector<double> workMs, readMs;
+    QElapsedTimer t;
+    for (auto _ : state) {
+        t.start();
+        if constexpr (std::is_same_v<std::invoke_result_t<Work&>, double>) {
+            workMs.push_back(work());
+        } else {
+            work();
+            workMs.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        t.start();
+        bufferedRead(path);
+        readMs.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    state.counters["work_ms"] = median(workMs);
+    state.counters["read_ms"] = median(readMs);
+    state.counters["ratio"] = median(workMs) / median(readMs);
+}
+
+// Dates the file's last change `seconds` back, as an archive at rest is: a search index made of it
+// is trusted from then on.
+inline void dateBack(const QByteArray& path, long seconds) {
+    const time_t then = std::time(nullptr) - seconds;
+    utimbuf t{then, then};
+    utime(path.constData(), &t);
+}
+
+// A search ("Cerca") beside the buffered read of the file it searches (sideBySide). Settled: the
+// file at rest, so every timed search finds the index already made, as every search after the
+// first does. First: the file's change dated anew before each search, so every timed search makes
+// the index again, as the first search after the file changed does. Each search is timed until the
+// window has laid out and drawn its list; one runs before the timing, for the window's first layout.
+template <class Search>
+void searchSideBySide(benchmark::State& state, const QString& path, bool first, Search search) {
+    const QByteArray file = QFile::encodeName(path);
+    long seconds = 60;
+    dateBack(file, seconds);
+    search();
+    QApplication::processEvents();
+    sideBySide(state, file, [&] {
+        if (first) dateBack(file, ++seconds);
+        search();
+        QApplication::processEvents();
+    });
+}
+
+// "Cerca" in a search window shown as the operator has it, the filters first set by `fill`.
+inline void cercaSideBySide(benchmark::State& state, SearchWindow& window, const QString& path, bool first,
+                            const std::function<void()>& fill = [] {}) {
+    window.show();
+    searchSideBySide(state, path, first, [&] {
+        window.panAvvio->show();
+        fill();
+        window.btnCerca->click();
+    });
 }

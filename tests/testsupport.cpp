@@ -9,10 +9,10 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QListWidget>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QListView>
 #include <QMenu>
 #include <QTest>
 #include <csignal>
@@ -83,10 +83,10 @@ void onModalWindow(ui::Script& script, const QString& name, std::function<void(Q
     ui::installScript(script);
 }
 
-void doubleClickRow(QListWidget* list, int row) {
-    QListWidgetItem* item = list->item(row);
-    list->scrollToItem(item);
-    const QPoint at = list->visualItemRect(item).center();
+void doubleClickRow(QListView* list, int row) {
+    const QModelIndex item = list->model()->index(row, 0);
+    list->scrollTo(item);
+    const QPoint at = list->visualRect(item).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }

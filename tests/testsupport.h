@@ -13,7 +13,7 @@
 #include <ostream>
 
 class QDialog;
-class QListWidget;
+class QListView;
 class QWidget;
 
 // A fresh program folder with a script installed; the windows are created only when asked.
@@ -63,7 +63,7 @@ QByteArray handBuiltRecord(int size, std::initializer_list<FieldBytes> fields);
 // Runs `act` on every modal window of the given name, whatever opens it (the script is installed again).
 void onModalWindow(ui::Script& script, const QString& name, std::function<void(QDialog&)> act);
 // Selects the line and double-clicks it, as the operator does.
-void doubleClickRow(QListWidget* list, int row);
+void doubleClickRow(QListView* list, int row);
 
 QByteArray win1252(const QString& text);
 // Failure messages show texts as texts.

@@ -7,20 +7,21 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <QtEndian>
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 QString IncolonnaTesto(const QString& text, int n) {
     return PrimiCaratteri(Trim(text) + QString(n, u' '), uint16_t(n));
 }
 
 namespace {
-// Sorted lists compare a..z as their capitals and every other character by its code.
-QString sortKey(const QString& line) { return UpperCase(line); }
-
 // Every line is one text line high and as wide as the list scrolls sideways: the list asks once,
 // so the lines carry no size of their own (a large list fills faster).
 class LineDelegate : public QStyledItemDelegate {
@@ -33,40 +34,144 @@ public:
 private:
     int width_;
 };
-}  // namespace
 
-namespace {
-bool holds(const QListWidget* list, int row, const QString& key) {
-    return !key.isEmpty() && list->item(row)->text().toLower().contains(key);
+// Sorted lists compare a..z as their capitals and every other character by its code. The lines
+// are kept in UTF-8, whose byte order is the order of the characters' codes, and no line holds a
+// character beyond the first 65,536 (records hold Windows-1252 text), so comparing the bytes with
+// a..z raised compares the lines as the rule says.
+
+// Eight bytes of a line from p (fewer when `left` is less, zeros after them) as a big-endian word,
+// a..z raised. The bytes of a multi-byte character are all 0x80 or more, so only letters change.
+quint64 raisedWord(const char* p, qsizetype left) {
+    quint64 x = 0;
+    if (left >= 8) {
+        x = qFromBigEndian<quint64>(p);
+    } else if (left > 0) {
+        unsigned char bytes[8] = {};
+        std::memcpy(bytes, p, size_t(left));
+        x = qFromBigEndian<quint64>(bytes);
+    }
+    constexpr quint64 ones = 0x0101010101010101u, high = 0x8080808080808080u;
+    const quint64 seven = x & ~high;                    // each byte's low seven bits: no carry between bytes
+    const quint64 fromA = seven + (0x80 - 'a') * ones;  // top bit set where the byte is 'a' or more
+    const quint64 pastZ = seven + (0x80 - 'z' - 1) * ones;
+    const quint64 lower = fromA & ~pastZ & ~x & high;
+    return x - (lower >> 2);
+}
+
+// A line in the sort: the bytes of its next piece, and where it stands.
+constexpr int pieceBytes = 24;
+struct SortEntry {
+    std::array<quint64, pieceBytes / 8> piece;   // the piece, a..z raised, big-endian words, zeros past the end
+    quint32 rest;                                // bytes left from the piece's start, pieceBytes + 1 for "more"
+    quint32 line;                                // the line's place in the order the lines were added
+};
+
+void loadPieces(SortEntry* b, SortEntry* e, const char* texts, const std::vector<ListLines::Line>& lines,
+                qsizetype depth) {
+    for (SortEntry* p = b; p != e; ++p) {
+        const ListLines::Line& l = lines[p->line];
+        const qsizetype left = std::max<qsizetype>(0, l.length - depth);
+        for (int w = 0; w < pieceBytes / 8; ++w)
+            p->piece[size_t(w)] = raisedWord(texts + l.start + depth + 8 * w, left - 8 * w);
+        p->rest = quint32(std::min<qsizetype>(left, pieceBytes + 1));
+    }
+}
+
+bool samePiece(const SortEntry& x, const SortEntry& y) { return x.piece == y.piece && x.rest == y.rest; }
+
+// Orders the entries by (piece, rest), keeping the order of equal ones: a radix sort of the byte
+// places, the least significant first (rest, then the piece's bytes from the last), each a stable
+// pass. Only the places where the entries differ are passed over: lines share most of their bytes.
+void radixSort(SortEntry* b, SortEntry* e, std::vector<SortEntry>& spare) {
+    const size_t n = size_t(e - b);
+    std::array<quint64, pieceBytes / 8> differ{};
+    bool restDiffers = false;
+    for (const SortEntry* x = b + 1; x != e; ++x) {
+        for (size_t w = 0; w < differ.size(); ++w) differ[w] |= x->piece[w] ^ b->piece[w];
+        restDiffers |= x->rest != b->rest;
+    }
+    std::vector<int> places;   // 0 is the rest, 1 + i the piece's byte i
+    if (restDiffers) places.push_back(0);
+    for (int byte = pieceBytes - 1; byte >= 0; --byte)
+        if ((differ[size_t(byte / 8)] >> (8 * (7 - byte % 8))) & 0xFF) places.push_back(1 + byte);
+    const auto place = [](const SortEntry& x, int p) {
+        return p == 0 ? x.rest : quint32(x.piece[size_t((p - 1) / 8)] >> (8 * (7 - (p - 1) % 8))) & 0xFF;
+    };
+    spare.resize(std::max(spare.size(), n));
+    SortEntry* from = b;
+    SortEntry* to = spare.data();
+    for (int p : places) {
+        std::array<quint32, 256> count{};
+        for (const SortEntry* x = from; x != from + n; ++x) ++count[place(*x, p)];
+        quint32 at = 0;
+        for (quint32& k : count) at += std::exchange(k, at);
+        for (const SortEntry* x = from; x != from + n; ++x) to[count[place(*x, p)]++] = *x;
+        std::swap(from, to);
+    }
+    if (from != b) std::copy(from, from + n, b);
+}
+
+// Orders the entries by their lines from `depth` on, a piece at a time: entries whose pieces are
+// equal and whose lines go on are ordered by the pieces that follow. Equal lines keep the order in
+// which they were added: every pass keeps the order of equal entries, and the entries come in that
+// order. (A line that ends within the piece is the smaller of two with equal bytes: its zeros are
+// padding.) Each piece is read once per line from the texts, and the sort then moves only entries.
+void sortLines(SortEntry* b, SortEntry* e, const char* texts, const std::vector<ListLines::Line>& lines,
+               qsizetype depth, std::vector<SortEntry>& spare) {
+    while (e - b > 1) {
+        loadPieces(b, e, texts, lines, depth);
+        if (e - b < 64)
+            std::sort(b, e, [](const SortEntry& x, const SortEntry& y) {
+                if (x.piece != y.piece) return x.piece < y.piece;
+                if (x.rest != y.rest) return x.rest < y.rest;
+                return x.line < y.line;
+            });
+        else
+            radixSort(b, e, spare);
+        SortEntry* largest = nullptr;
+        SortEntry* largestEnd = nullptr;
+        for (SortEntry* run = b; run != e;) {
+            SortEntry* end = run + 1;
+            while (end != e && samePiece(*end, *run)) ++end;
+            if (run->rest == pieceBytes + 1 && end - run > 1) {
+                if (!largest) {
+                    largest = run, largestEnd = end;
+                } else if (end - run > largestEnd - largest) {
+                    sortLines(largest, largestEnd, texts, lines, depth + pieceBytes, spare);
+                    largest = run, largestEnd = end;
+                } else {
+                    sortLines(run, end, texts, lines, depth + pieceBytes, spare);
+                }
+            }
+            run = end;
+        }
+        if (!largest) return;
+        // The largest run goes on in this loop, so the calls nest only as deep as the smaller runs.
+        b = largest;
+        e = largestEnd;
+        depth += pieceBytes;
+    }
 }
 }  // namespace
 
-void TrovaSuccessivo(QListWidget* list, const QString& findText, QString& lastSearch, ui::Box emptyListKind) {
-    const int n = list->count();
-    if (n == 0) {
-        ui::show(emptyListKind, QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
-        return;
-    }
-    if (list->currentRow() < 0) list->setCurrentRow(0);
-    const QString key = findText.toLower();
-    int start = 0;
-    bool found = false;
-    if (key != lastSearch) {
-        found = holds(list, 0, key);
-    } else {
-        start = list->currentRow();
-    }
-    int i = start;
-    while (!found) {
-        i = (i + 1) % n;
-        found = holds(list, i, key);
-        if (i == start) break;
-    }
-    if (found) {
-        list->setCurrentRow(i);
-        list->scrollToItem(list->item(i));
-    }
-    lastSearch = key;
+int ListLines::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(lines_.size()); }
+
+QVariant ListLines::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
+    return text(index.row());
+}
+
+void ListLines::reset(QByteArray texts, std::vector<Line> lines) {
+    beginResetModel();
+    texts_ = std::move(texts);
+    lines_ = std::move(lines);
+    endResetModel();
+}
+
+QString ListLines::text(int row) const {
+    const Line& l = lines_[size_t(row)];
+    return QString::fromUtf8(texts_.constData() + l.start, l.length);
 }
 
 report::Report RiepilogoDati() {
@@ -102,17 +207,10 @@ void StampaElenco(report::Report& frxReport, const QString& title, const QString
     report::print(frxReport, parent);
 }
 
-QStringList listLines(const QListWidget* list) {
-    QStringList lines;
-    lines.reserve(list->count());
-    for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
-    return lines;
-}
-
 QString listStyle() {
     return QStringLiteral(
-        "QListWidget#lstRecords { background: white; border: 1px solid #c3cdd9; border-radius: 3px; }"
-        "QListWidget#lstRecords::item:selected { background: #2f6fde; color: white; }"
+        "QListView#lstRecords { background: white; border: 1px solid #c3cdd9; border-radius: 3px; }"
+        "QListView#lstRecords::item:selected { background: #2f6fde; color: white; }"
         "QLabel#lblTrovate { color: #1d4f7c; font-weight: 600; }"
         "QLabel[instruction=\"true\"] { color: #4a5a6a; }"
         "QLabel[instruction=\"true\"][loads=\"true\"] { color: crimson; }"
@@ -145,8 +243,10 @@ ListWindow::ListWindow(QWidget* owner, const QString& name, ListWindowSettings s
         l->setProperty("loads", text == ListWindowSettings::doubleClickInstruction());
         panelLayout->addWidget(l);
     }
-    lstRecords = new QListWidget(panContainer);
+    model_ = new ListLines(this);
+    lstRecords = new QListView(panContainer);
     lstRecords->setObjectName(QStringLiteral("lstRecords"));
+    lstRecords->setModel(model_);
     lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
     lstRecords->setUniformItemSizes(true);
     lstRecords->setItemDelegate(new LineDelegate(settings_.itemWidth, lstRecords));
@@ -181,53 +281,115 @@ ListWindow::ListWindow(QWidget* owner, const QString& name, ListWindowSettings s
     connect(btnTrova, &QPushButton::clicked, this, &ListWindow::btnTrovaClick);
     connect(btnStampa, &QPushButton::clicked, this, &ListWindow::btnStampaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &ListWindow::btnChiudiClick);
-    connect(lstRecords, &QListWidget::itemDoubleClicked, this, [this] { lstRecordsDblClick(); });
+    // A double click anywhere on the list, on a line or below the last one, loads the selected line.
+    lstRecords->viewport()->installEventFilter(this);
 }
 
-void ListWindow::btnTrovaClick() {
-    TrovaSuccessivo(lstRecords, txtTrova->text(), lastSearch(), settings_.emptyListKind);
+bool ListWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lstRecords->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        lstRecordsDblClick();
+        return true;
+    }
+    return Form::eventFilter(watched, event);
 }
 
-void ListWindow::btnStampaClick() {
-    StampaElenco(frxReport, reportTitle(), listLines(lstRecords) + extraLines(), this);
+
+
+void ListWindow::btnTrovaClick() { TrovaSuccessivo(txtTrova->text()); }
+
+void ListWindow::TrovaSuccessivo(const QString& findText) {
+    const int n = lineCount();
+    if (n == 0) {
+        ui::show(settings_.emptyListKind, QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+        return;
+    }
+    if (currentRow() < 0) setCurrentRow(0);
+    const QString key = findText.toLower();
+    const auto holds = [&](int row) { return !key.isEmpty() && line(row).toLower().contains(key); };
+    int start = 0;
+    bool found = false;
+    if (key != lastSearch()) {
+        found = holds(0);
+    } else {
+        start = currentRow();
+    }
+    int i = start;
+    while (!found) {
+        i = (i + 1) % n;
+        found = holds(i);
+        if (i == start) break;
+    }
+    if (found) {
+        setCurrentRow(i);
+        lstRecords->scrollTo(model_->index(i));
+    }
+    lastSearch() = key;
 }
 
-qint64 ListWindow::recordOf(int row) const {
-    const QListWidgetItem* item = row >= 0 ? lstRecords->item(row) : nullptr;
-    return item ? item->data(Qt::UserRole).toLongLong() : -1;
+void ListWindow::btnStampaClick() { StampaElenco(frxReport, reportTitle(), lines() + extraLines(), this); }
+
+int ListWindow::lineCount() const { return model_->rowCount(); }
+
+QString ListWindow::line(int row) const { return row >= 0 && row < lineCount() ? model_->text(row) : QString(); }
+
+QStringList ListWindow::lines() const {
+    QStringList l;
+    l.reserve(lineCount());
+    for (int i = 0; i < lineCount(); ++i) l << model_->text(i);
+    return l;
 }
+
+qint64 ListWindow::recordOf(int row) const { return row >= 0 && row < lineCount() ? model_->record(row) : -1; }
+
+int ListWindow::currentRow() const { return lstRecords->currentIndex().row(); }
+
+void ListWindow::setCurrentRow(int row) { lstRecords->setCurrentIndex(model_->index(row)); }
 
 qint64 ListWindow::selectedRecord() const {
-    const QListWidgetItem* item = lstRecords->currentItem();
-    return item && item->isSelected() ? item->data(Qt::UserRole).toLongLong() : -1;
+    const QModelIndex current = lstRecords->currentIndex();
+    return current.isValid() && lstRecords->selectionModel()->isSelected(current) ? model_->record(current.row())
+                                                                                  : -1;
 }
 
 QString ListWindow::selectedLine() const {
-    const QListWidgetItem* item = lstRecords->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
+    const QModelIndex current = lstRecords->currentIndex();
+    return current.isValid() && lstRecords->selectionModel()->isSelected(current) ? model_->text(current.row())
+                                                                                  : QString();
 }
 
+void ListWindow::clearLines() { model_->reset({}, {}); }
+
 void ListWindow::beginFill() {
-    lstRecords->clear();
+    clearLines();
+    pendingTexts_.clear();
     pending_.clear();
 }
 
-void ListWindow::addLine(const QString& line, qint64 record) {
-    pending_.push_back({line, record, settings_.sorted ? sortKey(line) : QString()});
+void ListWindow::addLine(QStringView line, qint64 record) {
+    const qsizetype start = pendingTexts_.size();
+    pendingTexts_.resize(start + utf8_.requiredSpace(line.size()));
+    char* end = utf8_.appendToBuffer(pendingTexts_.data() + start, line);
+    pendingTexts_.resize(end - pendingTexts_.constData());
+    pending_.push_back({start, pendingTexts_.size() - start, record});
+}
+
+void ListWindow::sortPending() {
+    std::vector<SortEntry> order(pending_.size());
+    for (size_t i = 0; i < pending_.size(); ++i) order[i].line = quint32(i);
+    std::vector<SortEntry> spare;
+    sortLines(order.data(), order.data() + order.size(), pendingTexts_.constData(), pending_, 0, spare);
+    std::vector<ListLines::Line> sorted;
+    sorted.reserve(pending_.size());
+    for (const SortEntry& o : order) sorted.push_back(pending_[o.line]);
+    pending_ = std::move(sorted);
 }
 
 void ListWindow::endFill() {
-    if (settings_.sorted)
-        std::stable_sort(pending_.begin(), pending_.end(),
-                         [](const Pending& a, const Pending& b) { return a.key < b.key; });
-    lstRecords->setUpdatesEnabled(false);
-    for (const Pending& p : pending_) {
-        auto* item = new QListWidgetItem(p.line);
-        item->setData(Qt::UserRole, p.record);
-        lstRecords->addItem(item);
-    }
-    lstRecords->setUpdatesEnabled(true);
-    pending_.clear();
+    if (settings_.sorted) sortPending();
+    model_->reset(std::move(pendingTexts_), std::move(pending_));
+    pendingTexts_ = QByteArray();
+    pending_ = {};
     lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
@@ -236,7 +398,7 @@ void ListWindow::setFindFocus() { txtTrova->setFocus(); }
 
 void ListWindow::resetFind() {
     lastSearch().clear();
-    if (lstRecords->count() > 0) lstRecords->setCurrentRow(0);
+    if (lineCount() > 0) setCurrentRow(0);
     txtTrova->clear();
 }
 

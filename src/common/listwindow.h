@@ -8,31 +8,28 @@
 #include "platform/form.h"
 #include "platform/report.h"
 
+#include <QAbstractListModel>
 #include <QString>
+#include <QStringEncoder>
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QDate;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QVBoxLayout;
 
 // The text trimmed, filled with blanks and cut to exactly n characters.
 QString IncolonnaTesto(const QString& text, int n);
 
-// Moves the selection of the list to the next line containing the find text; `lastSearch` is the
-// remembered text of the window's class.
-void TrovaSuccessivo(QListWidget* list, const QString& findText, QString& lastSearch,
-                     ui::Box emptyListKind = ui::Box::Plain);
-
 // The list report "Riepilogo dati": a title, every line of the list (and extra lines), a footer.
 report::Report RiepilogoDati();
 // Fills the list report with the title and the lines and prints it (print dialog first).
 void StampaElenco(report::Report& frxReport, const QString& title, const QStringList& lines, QWidget* parent);
-QStringList listLines(const QListWidget* list);
 
 // The look of the list windows' own controls, added to a window's style sheet.
 QString listStyle();
@@ -61,11 +58,36 @@ struct ListWindowSettings {
 // loaded by a double click, "Stampa riepilogo" and "Esci" (btnEsci).
 ListWindowSettings summarySettings();
 
+// The lines a list window shows, each with the number of the record it came from. The texts lie
+// side by side in one UTF-8 buffer, so a list of a hundred thousand lines is a few allocations,
+// and the view asks only for the lines it draws.
+class ListLines : public QAbstractListModel {
+public:
+    struct Line {
+        qsizetype start;
+        qsizetype length;
+        qint64 record;
+    };
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    // The texts and the lines that point into them, shown in one reset.
+    void reset(QByteArray texts, std::vector<Line> lines);
+    QString text(int row) const;
+    qint64 record(int row) const { return lines_[size_t(row)].record; }
+
+private:
+    QByteArray texts_;
+    std::vector<Line> lines_;
+};
+
 class ListWindow : public Form {
     Q_OBJECT
 public:
     QWidget* panContainer;
-    QListWidget* lstRecords;
+    QListView* lstRecords;
     QLineEdit* txtTrova;
     QPushButton* btnTrova;
     QPushButton* btnStampa;
@@ -77,10 +99,17 @@ public:
     void btnChiudiClick() { Close(); }
     virtual void lstRecordsDblClick() {}
 
+    int lineCount() const;
+    QString line(int row) const;
+    QStringList lines() const;
     // The record number (zero-based index) kept with a line; -1 when there is no such line.
     qint64 recordOf(int row) const;
     qint64 selectedRecord() const;
     QString selectedLine() const;
+    // The line holding the cursor (-1 for none); setting it selects that line alone.
+    int currentRow() const;
+    void setCurrentRow(int row);
+    void clearLines();
     const ListWindowSettings& settings() const { return settings_; }
 
 protected:
@@ -93,9 +122,13 @@ protected:
     // The title of the printed list: the settings' own, or one that follows what the list shows.
     virtual QString reportTitle() const { return settings_.reportTitle; }
 
+    // Moves the selection to the next line containing the find text, from the top when the text is
+    // not the class's remembered one.
+    void TrovaSuccessivo(const QString& findText);
+
     // Filling: lines are gathered, then shown at once in the list's order.
     void beginFill();
-    void addLine(const QString& line, qint64 record);
+    void addLine(QStringView line, qint64 record);
     void endFill();
     // Fills the list with the line of every record of the file that `keep` accepts, in file order,
     // each line kept with its record number. False when the file cannot be read: the list then
@@ -132,13 +165,14 @@ protected:
     QVBoxLayout* panelLayout;   // the result panel's layout, for a window's own extra controls
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void sortPending();
+
     ListWindowSettings settings_;
-    struct Pending {
-        QString line;
-        qint64 record;
-        QString key;   // the line as the sorted lists compare it
-    };
-    std::vector<Pending> pending_;
+    ListLines* model_;
+    QByteArray pendingTexts_;
+    QStringEncoder utf8_{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+    std::vector<ListLines::Line> pending_;
 };
 
 // A list window class with its own remembered find text, shared by all its instances.

@@ -11,7 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -112,7 +112,7 @@ void SearchWindow::FormShow() {
 }
 
 void SearchWindow::FormClose() {
-    lstRecords->clear();
+    clearLines();
     lblAttendere->hide();
 }
 
@@ -141,7 +141,7 @@ void SearchWindow::btnCercaClick() {
         return;
     }
     endFill();
-    lblTrovate->setText(searchSettings_.countText.arg(lstRecords->count()));
+    lblTrovate->setText(searchSettings_.countText.arg(lineCount()));
     panContainer->show();
     panAvvio->hide();
     txtTrova->clear();

@@ -4,7 +4,6 @@
 #include "courses/istruttorepick.h"
 #include "shell/look.h"
 
-#include <QListWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -33,7 +32,7 @@ void TfrmDaRinnovare::FormShow() {
     showListOf<TIstruttoreRec>(IstruttoriFile(), [&](const TIstruttoreRec& r) { return contrattoInScadenza(r, day).value_or(false); }, LineaContratto);
 }
 
-void TfrmDaRinnovare::FormClose() { lstRecords->clear(); }
+void TfrmDaRinnovare::FormClose() { clearLines(); }
 
 // Always the instructors window's own action, whoever opened the list.
 void TfrmDaRinnovare::lstRecordsDblClick() {

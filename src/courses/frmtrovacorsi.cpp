@@ -7,7 +7,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -92,7 +91,7 @@ void TfrmCorsiAttivi::FormShow() {
     showListOf<R>(archivio(), [&](const R& r) { return FinisceDopo(r.DataFine.text(), oggi); }, LineaCorso);
 }
 
-void TfrmCorsiAttivi::FormClose() { lstRecords->clear(); }
+void TfrmCorsiAttivi::FormClose() { clearLines(); }
 
 void TfrmCorsiAttivi::lstRecordsDblClick() {
     MostraCorsoElencato(*this);

@@ -4,7 +4,6 @@
 #include "members/memberpick.h"
 #include "shell/look.h"
 
-#include <QListWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -38,7 +37,7 @@ void TfrmSospesi::FormShow() {
     showListOf<TIscrittoRec>(IscrittiFile(), [&](const TIscrittoRec& r) { return dueOn(r, day).value_or(false) && campo(r.Annullata) == FlagNo(); }, LineaIscritto);
 }
 
-void TfrmSospesi::FormClose() { lstRecords->clear(); }
+void TfrmSospesi::FormClose() { clearLines(); }
 
 void TfrmSospesi::lstRecordsDblClick() {
     const qint64 index = selectedRecord();

@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -127,7 +126,7 @@ void RiepilogoIscritto::FormShow() {
     const Selezione sel{codice.toLower(), !Trim(codice).isEmpty(), LeggiData(Trim(dal)), LeggiData(Trim(al))};
     const std::optional<double> totale = path.isEmpty() ? std::optional<double>(0) : riempi(path, sel);
     if (!totale) {
-        lstRecords->clear();
+        clearLines();
         ui::message(u"Attenzione: il file di archivio non risulta accessibile."_s);
         return;
     }
@@ -141,10 +140,10 @@ void RiepilogoIscritto::mostraTotale(double totale) {
     if (valori_.somma)
         lblTotale->setText(u"€ "_s + Trim(CompletaDecimali(FormatoNumero(totale))));
     else
-        lblTotale->setText(QString::number(lstRecords->count()));
+        lblTotale->setText(QString::number(lineCount()));
 }
 
-void RiepilogoIscritto::FormClose() { lstRecords->clear(); }
+void RiepilogoIscritto::FormClose() { clearLines(); }
 
 QStringList RiepilogoIscritto::extraLines() const {
     return {u"- - - - - - - - - - - - - - - -"_s, valori_.prefissoIntervallo + Trim(lblIntervallo->text()),
@@ -154,7 +153,7 @@ QStringList RiepilogoIscritto::extraLines() const {
 QString RiepilogoIscritto::reportTitle() const { return valori_.titoloStampa + Trim(titTipologia->text()); }
 
 void RiepilogoIscritto::btnStampaClick() {
-    if (lstRecords->count() == 0) {
+    if (lineCount() == 0) {
         ui::warning(u"Operazione di stampa non applicabile: il riepilogo non contiene nessun dato."_s);
         return;
     }

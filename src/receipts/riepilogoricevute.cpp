@@ -14,7 +14,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -25,6 +25,7 @@ namespace {
 ListWindowSettings impostazioni() {
     ListWindowSettings s = summarySettings();
     s.emptyListKind = ui::Box::Information;
+    s.itemWidth = 1400;
     return s;
 }
 
@@ -145,7 +146,7 @@ void RiepilogoRicevute::FormShow() {
     if (cboSelezione->count() > 0) cboSelezione->setCurrentIndex(0);
 }
 
-void RiepilogoRicevute::FormClose() { lstRecords->clear(); }
+void RiepilogoRicevute::FormClose() { clearLines(); }
 
 QString RiepilogoRicevute::annoRiepilogo() const {
     if (values_.periodo != RiepilogoValues::Periodo::Anno) return Trim(lblAnno->text());
@@ -198,7 +199,7 @@ void RiepilogoRicevute::Costruisci() {
         titTipologia->setText(values_.titolo + (periodo.isEmpty() ? QString() : Trim(periodo) + u" "_s) + anno);
     }
     mostraTotali(somme);
-    panInfo->setText(u"Il presente riepilogo contiene %1 ricevute."_s.arg(lstRecords->count()));
+    panInfo->setText(u"Il presente riepilogo contiene %1 ricevute."_s.arg(lineCount()));
     panSelezione->hide();
     panContainer->show();
     setFindFocus();

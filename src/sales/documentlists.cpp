@@ -8,7 +8,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QVBoxLayout>
 #include <map>
 #include <memory>
@@ -113,7 +112,7 @@ void DocumentFlagList::FormShow() {
         [this](const TDocumentoRec& r) { return riga(r); });
 }
 
-void DocumentFlagList::FormClose() { lstRecords->clear(); }
+void DocumentFlagList::FormClose() { clearLines(); }
 
 void DocumentFlagList::lstRecordsDblClick() {
     caricaSelezionato(*this, source_, [this](const TDocumentoRec& r) { return riga(r); });

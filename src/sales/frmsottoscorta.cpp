@@ -4,7 +4,6 @@
 #include "sales/servizipick.h"
 #include "shell/look.h"
 
-#include <QListWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -40,7 +39,7 @@ void TfrmSottoscorta::FormShow() {
                              RigaServizio);
 }
 
-void TfrmSottoscorta::FormClose() { lstRecords->clear(); }
+void TfrmSottoscorta::FormClose() { clearLines(); }
 
 void TfrmSottoscorta::lstRecordsDblClick() {
     const qint64 index = selectedRecord();

@@ -7,7 +7,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -94,7 +93,7 @@ void TfrmAllenamentiAttivi::FormShow() {
     showListOf<R>(archivio(), [&](const R& r) { return FinisceDopo(r.DataFine.text(), oggi); }, LineaAllenamento);
 }
 
-void TfrmAllenamentiAttivi::FormClose() { lstRecords->clear(); }
+void TfrmAllenamentiAttivi::FormClose() { clearLines(); }
 
 void TfrmAllenamentiAttivi::lstRecordsDblClick() {
     MostraSchedaElencata(*this);

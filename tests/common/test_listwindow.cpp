@@ -1,12 +1,16 @@
 #include "common/listwindow.h"
+#include "core/routines.h"
 #include "testsupport.h"
 
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <numeric>
+#include <random>
 
 namespace {
 ListWindowSettings settings(bool sorted) {
@@ -71,22 +75,22 @@ TEST_F(ListWindows, TrovaSuccessivoWalksTheMatchesAndWrapsAround) {
     std::vector<int> rows;
     for (int i = 0; i < 4; ++i) {
         w.find("ros");
-        rows.push_back(w.lstRecords->currentRow());
+        rows.push_back(w.currentRow());
     }
     EXPECT_EQ(rows, (std::vector<int>{2, 5, 9, 2}));
 
     w.fill(tenLines(true));
     w.reset();
     w.find("ros");
-    EXPECT_EQ(w.lstRecords->currentRow(), 0);   // a new search tests the first line too
+    EXPECT_EQ(w.currentRow(), 0);   // a new search tests the first line too
     w.find("ros");
-    EXPECT_EQ(w.lstRecords->currentRow(), 2);
+    EXPECT_EQ(w.currentRow(), 2);
     w.find("voce");   // new text: from the top again
-    EXPECT_EQ(w.lstRecords->currentRow(), 0);
+    EXPECT_EQ(w.currentRow(), 0);
     w.find("");       // an empty find box is found nowhere
-    EXPECT_EQ(w.lstRecords->currentRow(), 0);
+    EXPECT_EQ(w.currentRow(), 0);
     w.find("assente");
-    EXPECT_EQ(w.lstRecords->currentRow(), 0);
+    EXPECT_EQ(w.currentRow(), 0);
     EXPECT_TRUE(boxTexts().isEmpty());
 }
 
@@ -105,44 +109,63 @@ TEST_F(ListWindows, TheRememberedFindTextBelongsToTheClass) {
         first.fill(tenLines(true));
         first.reset();
         first.find("ros");
-        EXPECT_EQ(first.lstRecords->currentRow(), 0);
+        EXPECT_EQ(first.currentRow(), 0);
     }
     ElencoA again(false);   // a second opening that does not empty the remembered text
     again.fill(tenLines(true));
     again.find("ros");
-    EXPECT_EQ(again.lstRecords->currentRow(), 2);   // the same search goes on after the first line
+    EXPECT_EQ(again.currentRow(), 2);   // the same search goes on after the first line
 
     ElencoB other(false);   // another class remembers nothing of it
     other.fill(tenLines(true));
     other.find("ros");
-    EXPECT_EQ(other.lstRecords->currentRow(), 0);
+    EXPECT_EQ(other.currentRow(), 0);
 }
 
 TEST_F(ListWindows, SortedListsIgnoreCaseOfPlainLettersAndKeepEachLinesRecord) {
     ElencoA w;
     w.fill({"beta", "Alfa", QString::fromUtf8("àlfa"), "alfa 2", "Zeta", "Beta"});
-    EXPECT_EQ(listLines(w.lstRecords),
+    EXPECT_EQ(w.lines(),
               QStringList({"Alfa", "alfa 2", "beta", "Beta", "Zeta", QString::fromUtf8("àlfa")}));
     std::vector<qint64> records;
-    for (int i = 0; i < w.lstRecords->count(); ++i) records.push_back(w.recordOf(i));
+    for (int i = 0; i < w.lineCount(); ++i) records.push_back(w.recordOf(i));
     EXPECT_EQ(records, (std::vector<qint64>{1, 3, 0, 5, 4, 2}));
     EXPECT_EQ(w.lstRecords->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+// Many lines that share long beginnings, end inside one another, repeat, and mix one-, two- and
+// three-byte characters with letters of both cases: the order is the one the rule gives
+// (a..z as capitals, every other character by its code, equal lines in the order they came).
+TEST_F(ListWindows, SortedListsOrderLongAndRepeatedLinesByTheRule) {
+    const QString alphabet = QString::fromUtf8("aAbBzZ ~àÀ€ÿ0");
+    std::mt19937 random(7);
+    QStringList lines;
+    for (int i = 0; i < 3000; ++i) {
+        QString line = i % 3 ? QStringLiteral("Data: 01/01/2024  ") : QString();   // a long shared beginning
+        const int length = int(random() % 24);
+        for (int k = 0; k < length; ++k) line += alphabet[int(random() % 4 ? random() % 6 : random() % alphabet.size())];
+        lines << line;
+    }
+    ElencoA w;
+    w.fill(lines);
+    std::vector<int> expected(size_t(lines.size()));
+    std::iota(expected.begin(), expected.end(), 0);
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](int a, int b) { return UpperCase(lines[a]) < UpperCase(lines[b]); });
+    ASSERT_EQ(w.lineCount(), lines.size());
+    for (int row = 0; row < w.lineCount(); ++row) {
+        ASSERT_EQ(w.recordOf(row), expected[size_t(row)]) << row;
+        ASSERT_EQ(w.line(row), lines[expected[size_t(row)]]) << row;
+    }
 }
 
 TEST_F(ListWindows, ADoubleClickLoadsTheRecordOfThatLineEvenWhenLinesAreEqual) {
     ElencoA w;
     w.fill({"Rossi Mario", "Bianchi", "Rossi Mario"});
     activate(&w);
-    auto dblClick = [&](int row) {
-        QListWidgetItem* item = w.lstRecords->item(row);
-        w.lstRecords->scrollToItem(item);
-        const QPoint at = w.lstRecords->visualItemRect(item).center();
-        QTest::mouseClick(w.lstRecords->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(w.lstRecords->viewport(), Qt::LeftButton, {}, at);
-    };
-    dblClick(2);
+    doubleClickRow(w.lstRecords, 2);
     EXPECT_EQ(w.loaded, 2);
-    dblClick(1);
+    doubleClickRow(w.lstRecords, 1);
     EXPECT_EQ(w.loaded, 0);
     w.lstRecords->clearSelection();
     w.lstRecordsDblClick();
@@ -189,5 +212,5 @@ TEST_F(ListWindows, EnterInTheFindBoxMovesToTrovaWithoutPressingIt) {
     QTest::keyClicks(w.txtTrova, "ros");
     QTest::keyClick(w.txtTrova, Qt::Key_Return);
     EXPECT_TRUE(w.btnTrova->hasFocus());
-    EXPECT_EQ(w.lstRecords->currentRow(), 0);
+    EXPECT_EQ(w.currentRow(), 0);
 }

@@ -10,7 +10,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <QToolButton>
 #include <vector>
@@ -48,5 +48,5 @@ protected:
         f.close();
     }
     void onWindow(const QString& name, std::function<void(QDialog&)> act) { onModalWindow(script, name, act); }
-    static void doubleClick(QListWidget* list, int row) { doubleClickRow(list, row); }
+    static void doubleClick(QListView* list, int row) { doubleClickRow(list, row); }
 };

@@ -13,7 +13,7 @@ protected:
         TfrmDaRinnovare dlg(frmIstruttori);
         activate(&dlg);
         QStringList names;
-        for (const QString& l : listLines(dlg.lstRecords)) names << l.left(30).trimmed();
+        for (const QString& l : dlg.lines()) names << l.left(30).trimmed();
         return names;
     }
 };
@@ -36,11 +36,11 @@ TEST_F(Contracts, TheLineShowsContactExpiryFeeInstalmentAndContractType) {
     archivio({istruttore(u"Rossi"_s, u"Mario"_s, u"01/03/2024"_s)});
     TfrmDaRinnovare dlg(frmIstruttori);
     activate(&dlg);
-    ASSERT_EQ(dlg.lstRecords->count(), 1);
-    EXPECT_EQ(dlg.lstRecords->item(0)->text(),
+    ASSERT_EQ(dlg.lineCount(), 1);
+    EXPECT_EQ(dlg.line(0),
               u"Rossi Mario                     Tel. 3331234567    Scad. 01/03/2024  Tot. € 1200,00       "
               u"Rata: € 100,00        Tipo: Collaborazione"_s);
-    EXPECT_EQ(dlg.lstRecords->item(0)->text(), LineaContratto(istruttore(u"Rossi"_s, u"Mario"_s, u"01/03/2024"_s)));
+    EXPECT_EQ(dlg.line(0), LineaContratto(istruttore(u"Rossi"_s, u"Mario"_s, u"01/03/2024"_s)));
 }
 
 TEST_F(Contracts, AnUnreadableFileShowsTheArchiveError) {
@@ -58,7 +58,7 @@ TEST_F(Contracts, ADoubleClickLoadsTheInstructorOfThatLineWithItsNumber) {
     archivio({primo, istruttore(u"Bianchi"_s, u"Anna"_s, u"20/03/2025"_s), secondo});
     onWindow(u"frmDaRinnovare"_s, [this](QDialog& d) {
         auto& dlg = static_cast<TfrmDaRinnovare&>(d);
-        ASSERT_EQ(dlg.lstRecords->count(), 2);
+        ASSERT_EQ(dlg.lineCount(), 2);
         doubleClick(dlg.lstRecords, 1);
         EXPECT_FALSE(dlg.isVisible());
     });

@@ -18,7 +18,7 @@ protected:
     }
     static QStringList names(const TfrmTrovaIstruttori& d) {
         QStringList l;
-        for (const QString& line : listLines(d.lstRecords)) l << line.left(28).trimmed();
+        for (const QString& line : d.lines()) l << line.left(28).trimmed();
         return l;
     }
 };
@@ -70,7 +70,7 @@ TEST_F(Picker, TheLineIsThePickerLineInCourierElevenWide1400) {
     archivio({corto, lungo});   // listed sorted
     auto dlg = open();
     dlg->btnCercaClick();
-    EXPECT_EQ(listLines(dlg->lstRecords),
+    EXPECT_EQ(dlg->lines(),
               (QStringList{u"Bianchi Della Valle Anna Mar  C.F. RSSMRA80A01H501U  Cat. Personal trainer certifi  "
                            u"Tel. +39 333 123456  Note: "_s,
                            u"Rossi Mario                   C.F. RSSMRA80A01H501U  Cat. Fitness                   "

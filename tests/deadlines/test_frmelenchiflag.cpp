@@ -1,5 +1,6 @@
 #include "deadlinefixture.h"
 #include "deadlines/frmelenchiflag.h"
+#include "deadlines/frmtrovascadenzario.h"
 
 #include <QDir>
 
@@ -8,7 +9,7 @@ class FlagLists : public DeadlinesTest {
 protected:
     static QStringList causes(const ListWindow& d) {
         QStringList l;
-        for (const QString& line : listLines(d.lstRecords)) l << line.left(35).trimmed();
+        for (const QString& line : d.lines()) l << line.left(35).trimmed();
         return l;
     }
     static TScadenzaRec flags(const QString& causale, const QString& daConfermare, const QString& effettuata) {
@@ -37,7 +38,7 @@ TEST_F(FlagLists, LinesComeInTheOrderOfTheirText) {
     archivio("2024", {gennaio, dicembre, affitto});
     apri();
     auto dlg = open<TfrmConfermati>();
-    const QStringList lines = listLines(dlg->lstRecords);
+    const QStringList lines = dlg->lines();
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[0].startsWith("Affitto"));
     EXPECT_TRUE(lines[1].contains("02/12/2024"));
@@ -70,7 +71,7 @@ TEST_F(FlagLists, ADoubleClickLoadsTheListedRecordToTickAndSave) {
 TEST_F(FlagLists, AnEmptyListStillPrintsAndTheFileIsCreated) {
     apri("2026");
     auto dlg = open<TfrmDaConfermare>();
-    EXPECT_EQ(dlg->lstRecords->count(), 0);
+    EXPECT_EQ(dlg->lineCount(), 0);
     EXPECT_TRUE(QFileInfo::exists(path("2026.sca")));
     script.onModal = [](QDialog& d) { d.accept(); };   // the print dialog
     ui::installScript(script);
@@ -83,8 +84,49 @@ TEST_F(FlagLists, AFileThatCannotBeReadShowsTheArchiveNotice) {
     apri();
     ui::installScript(script);   // the window's own alarm has already said so
     auto dlg = open<TfrmNonConfermati>();
-    EXPECT_EQ(dlg->lstRecords->count(), 0);
+    EXPECT_EQ(dlg->lineCount(), 0);
     ASSERT_EQ(ui::shownBoxes().size(), 1u);
     EXPECT_EQ(ui::shownBoxes()[0].kind, ui::Box::Error);
     EXPECT_EQ(ui::shownBoxes()[0].text, ArchiveAccessError());
+}
+
+// A double click anywhere on the list, below the last line too, loads the selected line; with no
+// line selected it loads nothing and closes the list. The operator deselects with Ctrl and a click.
+TEST_F(FlagLists, ADoubleClickBelowTheLinesLoadsTheSelectedLineOrClosesTheList) {
+    TScadenzaRec altro = flags("Altro", FlagSi(), FlagNo()), quota = flags("Quota", FlagSi(), FlagNo());
+    altro.Note.setText("prima");
+    quota.Note.setText("seconda");
+    archivio("2024", {altro, quota});
+    apri();
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<ListWindow>()> open;
+    };
+    const std::vector<Case> cases = {
+        {"TfrmTrovaScadenzario", [&]() -> std::unique_ptr<ListWindow> {
+             auto dlg = open<TfrmTrovaScadenzario>();
+             dlg->lblMemory->setText("Scadenzario");
+             dlg->btnCerca->click();
+             return dlg;
+         }},
+        {"TfrmDaConfermare", [&]() -> std::unique_ptr<ListWindow> { return open<TfrmDaConfermare>(); }},
+        {"TfrmConfermati", [&]() -> std::unique_ptr<ListWindow> { return open<TfrmConfermati>(); }},
+    };
+    for (const Case& c : cases) {
+        for (bool selected : {true, false}) {
+            w->txtNote->setText("prima del doppio clic");
+            auto dlg = c.open();
+            ASSERT_EQ(causes(*dlg), QStringList({"Altro", "Quota"})) << c.name;
+            QListView* list = dlg->lstRecords;
+            const QRect second = list->visualRect(list->model()->index(1, 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+            if (!selected) QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, second.center());
+            ASSERT_EQ(dlg->selectedRecord(), selected ? 1 : -1) << c.name;
+            const QPoint below(second.center().x(), second.bottom() + 4);
+            ASSERT_LT(below.y(), list->viewport()->height()) << c.name;
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, below);
+            EXPECT_FALSE(dlg->isVisible()) << c.name << selected;
+            EXPECT_EQ(w->txtNote->text(), selected ? "seconda" : "prima del doppio clic") << c.name;
+        }
+    }
 }

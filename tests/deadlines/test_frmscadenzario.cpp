@@ -286,7 +286,7 @@ TEST_F(Card, TheMemberPickerFillsSixFieldsAndKeepsTheRecordNumber) {
         ASSERT_NE(picker, nullptr);
         EXPECT_EQ(picker->lblMemory->text(), "scadenzario");
         picker->btnCercaClick();
-        picker->lstRecords->setCurrentRow(0);
+        picker->setCurrentRow(0);
         picker->lstRecordsDblClick();
     };
     ui::installScript(script);

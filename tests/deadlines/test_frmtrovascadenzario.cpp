@@ -14,7 +14,7 @@ protected:
     }
     static QStringList causes(const TfrmTrovaScadenzario& d) {
         QStringList l;
-        for (const QString& line : listLines(d.lstRecords)) l << line.left(35).trimmed();
+        for (const QString& line : d.lines()) l << line.left(35).trimmed();
         return l;
     }
 };
@@ -83,8 +83,8 @@ TEST_F(Search, TwoEqualLinesEachLoadTheirOwnRecord) {
     for (const auto& c : cases) {
         auto dlg = open();
         dlg->btnCercaClick();
-        ASSERT_EQ(dlg->lstRecords->count(), 3);
-        EXPECT_EQ(dlg->lstRecords->item(1)->text(), dlg->lstRecords->item(2)->text());
+        ASSERT_EQ(dlg->lineCount(), 3);
+        EXPECT_EQ(dlg->line(1), dlg->line(2));
         doubleClickRow(dlg->lstRecords, c.row);
         EXPECT_FALSE(dlg->isVisible());
         EXPECT_EQ(w->lblPosizione->text(), c.position);

@@ -7,7 +7,7 @@
 #include "testsupport.h"
 
 #include <QDialog>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <vector>
 
@@ -38,5 +38,5 @@ protected:
         f.close();
     }
     void onWindow(const QString& name, std::function<void(QDialog&)> act) { onModalWindow(script, name, act); }
-    static void doubleClick(QListWidget* list, int row) { doubleClickRow(list, row); }
+    static void doubleClick(QListView* list, int row) { doubleClickRow(list, row); }
 };

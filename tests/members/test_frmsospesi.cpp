@@ -20,7 +20,7 @@ protected:
         TfrmSospesi dlg(frmIscritti);
         activate(&dlg);
         QStringList names;
-        for (const QString& l : listLines(dlg.lstRecords)) names << l.left(30).trimmed();
+        for (const QString& l : dlg.lines()) names << l.left(30).trimmed();
         return names;
     }
 };
@@ -59,7 +59,7 @@ TEST_F(Renewals, TheMembersWindowOpensTheListAndADoubleClickLoadsThatMember) {
     frmIscritti->Show();
     onWindow("frmSospesi", [](QDialog& d) {
         auto& dlg = static_cast<TfrmSospesi&>(d);
-        ASSERT_EQ(dlg.lstRecords->count(), 3);
+        ASSERT_EQ(dlg.lineCount(), 3);
         EXPECT_TRUE(dlg.txtTrova->text().isEmpty());
         doubleClick(dlg.lstRecords, 1);
         EXPECT_FALSE(dlg.isVisible());

@@ -24,7 +24,7 @@ protected:
     static QStringList search(TfrmTrovaAnagrafica& dlg, std::initializer_list<std::pair<QLineEdit*, QString>> filters) {
         for (auto& [edit, text] : filters) edit->setText(text);
         dlg.btnCerca->click();
-        return listLines(dlg.lstRecords);
+        return dlg.lines();
     }
     static QStringList names(const QStringList& lines) {
         QStringList n;
@@ -79,7 +79,7 @@ TEST_F(Picker, SearchListsTheMembersMatchingEveryGivenFilter) {
         auto dlg = open();
         c.filters(*dlg);
         dlg->btnCerca->click();
-        EXPECT_EQ(names(listLines(dlg->lstRecords)), c.expected) << c.what;
+        EXPECT_EQ(names(dlg->lines()), c.expected) << c.what;
         EXPECT_EQ(dlg->lblConta->text(), c.count) << c.what;
         EXPECT_EQ(dlg->lblTrovate->text(),
                   QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(c.expected.size()))
@@ -109,7 +109,7 @@ TEST_F(Picker, EveryLetterOfTheCodePageIsFoundByItsCapitalAndItsSmallForm) {
         dlg->txtTesserato->clear();
         typeText(dlg->txtTesserato, letter);
         dlg->btnCerca->click();
-        return names(listLines(dlg->lstRecords));
+        return names(dlg->lines());
     };
     for (qsizetype i = 0; i < capitals.size(); ++i) {
         const QStringList both = {u'(' + capitals[i] + u')', u'<' + smalls[i] + u'>'};
@@ -123,7 +123,7 @@ TEST_F(Picker, EveryLetterOfTheCodePageIsFoundByItsCapitalAndItsSmallForm) {
 TEST_F(Picker, AnEmptyArchiveGivesAnEmptyListAndAFileFailureStaysOnTheFilters) {
     auto dlg = open();
     dlg->btnCerca->click();
-    EXPECT_EQ(dlg->lstRecords->count(), 0);
+    EXPECT_EQ(dlg->lineCount(), 0);
     EXPECT_EQ(dlg->lblTrovate->text(), "Il presente riepilogo contiene 0 schede.");
     EXPECT_TRUE(dlg->panContainer->isVisible());
 
@@ -153,7 +153,7 @@ TEST_F(Picker, PickingLoadsExactlyTheListedMemberWithItsPhotoIntoTheMembersWindo
     for (int row : {1, 2}) {
         auto dlg = open();
         dlg->btnCerca->click();
-        ASSERT_EQ(dlg->lstRecords->count(), 3);
+        ASSERT_EQ(dlg->lineCount(), 3);
         const qint64 record = dlg->recordOf(row);
         doubleClick(dlg->lstRecords, row);
         EXPECT_FALSE(dlg->isVisible());
@@ -225,24 +225,24 @@ TEST_F(Picker, PrintsTheListUnderItsTitleAndShowingEmptiesTheRememberedText) {
     dlg->btnCerca->click();
     dlg->txtTrova->setText("rossi");
     dlg->btnTrova->click();
-    EXPECT_EQ(dlg->lstRecords->currentRow(), 1);
+    EXPECT_EQ(dlg->currentRow(), 1);
     dlg->btnStampa->click();
     ASSERT_EQ(ui::printouts().size(), 1);
     const auto& page = dlg->frxReport.pages().at(0);
     EXPECT_EQ(page.text("txtTitolo")->text, "Riepilogo anagrafica Iscritti");
-    EXPECT_EQ(page.text("txtRiepilogo")->lines(), listLines(dlg->lstRecords));
+    EXPECT_EQ(page.text("txtRiepilogo")->lines(), dlg->lines());
     dlg->Close();
 
     // A new opening forgets "rossi": with the selection on its first match it starts from the top
     // again instead of going on to the next match.
     auto again = open();
     again->btnCerca->click();
-    again->lstRecords->setCurrentRow(1);
+    again->setCurrentRow(1);
     again->txtTrova->setText("rossi");
     again->btnTrova->click();
-    EXPECT_EQ(again->lstRecords->currentRow(), 1);
+    EXPECT_EQ(again->currentRow(), 1);
     again->btnTrova->click();
-    EXPECT_EQ(again->lstRecords->currentRow(), 2);
+    EXPECT_EQ(again->currentRow(), 2);
 }
 
 TEST_F(Picker, EnterWalksTheFiltersInTheirOrderAndEachShowsItsHighlight) {

@@ -104,7 +104,7 @@ Mostrato leggi(RiepilogoIscritto& d) {
                d.lblTotale->text(),
                d.infTotKmPercorsi->text(),
                d.lblFile->text(),
-               listLines(d.lstRecords),
+               d.lines(),
                d.focusWidget() == d.txtTrova};
     d.btnStampa->click();
     if (!ui::printouts().isEmpty()) {
@@ -349,7 +349,7 @@ TEST_F(Riepiloghi, PrintRefusesAnEmptySummaryAndAsksBeforePrinting) {
     EXPECT_EQ(page.text("txtTitolo")->text, u"Abbonamenti dell'Iscritto Rossi Mario  C.F. RSSMRA80A01H501U"_s);
     const QStringList memo = page.text("txtRiepilogo")->lines();
     ASSERT_EQ(memo.size(), 6);
-    EXPECT_EQ(memo.mid(0, 3), listLines(d.lstRecords));
+    EXPECT_EQ(memo.mid(0, 3), d.lines());
     EXPECT_EQ(memo[3], u"- - - - - - - - - - - - - - - -"_s);
     EXPECT_EQ(memo[4], u"INTERVALLO SELEZIONATO :      Dal   01/01/2025   al   31/01/2025"_s);
     EXPECT_EQ(memo[5], u"TOTALE PAGATO :               € 30,75"_s);
@@ -365,9 +365,9 @@ TEST_F(Riepiloghi, TheFindTextOutlivesTheWindow) {
         activate(&d);
         d.txtTrova->setText(u"sala"_s);
         d.btnTrova->click();
-        EXPECT_EQ(d.lstRecords->currentRow(), 0);
+        EXPECT_EQ(d.currentRow(), 0);
         QTest::keyClick(d.txtTrova, Qt::Key_Return);
-        EXPECT_EQ(d.lstRecords->currentRow(), 0);
+        EXPECT_EQ(d.currentRow(), 0);
         EXPECT_EQ(QApplication::focusWidget(), d.txtTrova);
     }
     TfrmRiepIngressi d(frmIscritti);
@@ -375,7 +375,7 @@ TEST_F(Riepiloghi, TheFindTextOutlivesTheWindow) {
     EXPECT_TRUE(d.txtTrova->text().isEmpty());
     d.txtTrova->setText(u"SALA"_s);
     d.btnTrova->click();
-    EXPECT_EQ(d.lstRecords->currentRow(), 1);   // the same search goes on after the first line
+    EXPECT_EQ(d.currentRow(), 1);   // the same search goes on after the first line
 }
 
 TEST_F(Riepiloghi, HelpHasTheSummarysTopicInFourParagraphs) {

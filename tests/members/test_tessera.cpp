@@ -15,7 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -449,8 +449,8 @@ TEST_F(TesseraTest, ThePickerLoadsTheMemberAndPhotoAndNavigationGoesOnFromThere)
         key = dlg->lblMemory->text();
         dlg->txtTesserato->setText("bianchi");
         dlg->btnCerca->click();
-        ASSERT_EQ(dlg->lstRecords->count(), 1);
-        dlg->lstRecords->setCurrentRow(0);
+        ASSERT_EQ(dlg->lineCount(), 1);
+        dlg->setCurrentRow(0);
         dlg->lstRecordsDblClick();
         EXPECT_FALSE(dlg->isVisible());
     };

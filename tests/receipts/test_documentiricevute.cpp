@@ -10,7 +10,7 @@
 #include "spreadsheetbytes.h"
 
 #include <QDir>
-#include <QListWidget>
+#include <QListView>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -147,7 +147,7 @@ TEST_F(RicevuteTest, SearchAndUnpaidReceipts) {
         EXPECT_EQ(dlg.windowTitle(), u" Trova ricevute in archivio"_s);
         EXPECT_EQ(dlg.lblMemory->text(), u"ricevute"_s);
         dlg.btnCerca->click();
-        righe = listLines(dlg.lstRecords);
+        righe = dlg.lines();
         doubleClickRow(dlg.lstRecords, 0);
     });
     w()->cmdTrova->click();
@@ -163,7 +163,7 @@ TEST_F(RicevuteTest, SearchAndUnpaidReceipts) {
     onModalWindow(script, u"frmSospese"_s, [&](QDialog& d) {
         auto& dlg = static_cast<TfrmSospese&>(d);
         EXPECT_EQ(dlg.windowTitle(), u" Riepilogo ricevute non saldate"_s);
-        righe = listLines(dlg.lstRecords);
+        righe = dlg.lines();
         doubleClickRow(dlg.lstRecords, 0);
     });
     w()->cmdSospese->click();
@@ -230,7 +230,7 @@ TEST_F(RicevuteTest, AQuoteImportedIntoTheReceiptShown) {
         EXPECT_EQ(dlg.lblFile->text(), path(u"2022.pre"_s));
         dlg.txtData->setText(u"/03/"_s);
         dlg.btnCerca->click();
-        righe = listLines(dlg.lstRecords);
+        righe = dlg.lines();
         doubleClickRow(dlg.lstRecords, 0);
     });
     w()->cmdImporta->click();

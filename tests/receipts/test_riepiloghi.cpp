@@ -8,10 +8,11 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace {
@@ -42,7 +43,7 @@ protected:
     }
     static QStringList numeri(const RiepilogoRicevute& r) {
         QStringList n;
-        for (const QString& line : listLines(r.lstRecords)) n << line.mid(8, 12).trimmed();
+        for (const QString& line : r.lines()) n << line.mid(8, 12).trimmed();
         return n;
     }
     static QStringList totali(const RiepilogoRicevute& r) {
@@ -100,11 +101,15 @@ TEST_F(RiepiloghiTest, TotalsOfTheMonth) {
     r.cboSelezione->setCurrentIndex(2);
     r.btnVisualizza->click();
     EXPECT_EQ(totali(r), (QStringList{u"€ 30,30"_s, u"€ 1,2346"_s, u"€ 5,00"_s, u"€ 35,30"_s}));
-    const QString riga = listLines(r.lstRecords).value(0);
+    const QString riga = r.lines().value(0);
     EXPECT_EQ(riga, u"Ric. n. R1"_s + QString(10, u' ') + u"  Data: 15/03/2024  Rossi"_s + QString(25, u' ') +
                         u"  C.F. "_s + QString(16, u' ') + u"  Acconti: € 0,00    "_s + u"  Bollo: 5       "_s +
                         u"  Totale: € 10,10"_s);
     EXPECT_EQ(riga.size() - 5, 143);
+    // The lines scroll sideways as far as 1400 pixels.
+    QApplication::processEvents();
+    const QScrollBar* across = r.lstRecords->horizontalScrollBar();
+    EXPECT_EQ(across->maximum() + across->pageStep(), 1400);
 
     // The print: the title, the lines, the rule and the four totals, line by line.
     r.btnStampa->click();
@@ -112,7 +117,7 @@ TEST_F(RiepiloghiTest, TotalsOfTheMonth) {
               u"Tipologia riepilogo: Ricevute emesse nel mese di marzo 2024"_s);
     const QStringList memo = r.frxReport.findMemo(u"txtRiepilogo"_s)->text.split(u'\n');
     ASSERT_EQ(memo.size(), 8);
-    EXPECT_EQ(memo.mid(0, 3), listLines(r.lstRecords));
+    EXPECT_EQ(memo.mid(0, 3), r.lines());
     EXPECT_EQ(memo.mid(3), (QStringList{u"--------------------------"_s, u"TOT. CORRISPETTIVI:     € 30,30"_s,
                                        u"Tot. acconti:           € 1,2346"_s, u"Tot. imposta di bollo:  € 5,00"_s,
                                        u"Totale saldato:         € 35,30"_s}));
@@ -124,7 +129,7 @@ TEST_F(RiepiloghiTest, AnEmptyMonthAndTheFindOnIt) {
     r.Show();
     r.cboSelezione->setCurrentIndex(3);
     r.btnVisualizza->click();
-    EXPECT_EQ(r.lstRecords->count(), 0);
+    EXPECT_EQ(r.lineCount(), 0);
     EXPECT_EQ(totali(r), QStringList(4, u"€ 0,00"_s));
     EXPECT_EQ(r.panInfo->text(), u"Il presente riepilogo contiene 0 ricevute."_s);
     EXPECT_EQ(r.titTipologia->text(), u"Ricevute emesse nel mese di aprile 2024"_s);
@@ -165,9 +170,9 @@ TEST_F(RiepiloghiTest, OnlyTrovaFinds) {
     r.txtTrova->setText(u"bianchi"_s);
     QTest::keyClick(r.txtTrova, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), r.txtTrova);
-    EXPECT_EQ(r.lstRecords->currentRow(), -1);
+    EXPECT_EQ(r.currentRow(), -1);
     r.btnTrova->click();
-    EXPECT_EQ(r.lstRecords->currentRow(), 2);
+    EXPECT_EQ(r.currentRow(), 2);
 }
 
 // Both help pictures open one topic of four paragraphs; the pieces of a paragraph join on their blanks.

@@ -3,7 +3,7 @@
 #include "sales/frmtrovapreventivi.h"
 
 #include <QDir>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 namespace {
@@ -18,7 +18,7 @@ protected:
     }
     static QStringList numeri(const ListWindow& d) {
         QStringList l;
-        for (const QString& line : listLines(d.lstRecords)) l << line.mid(9, 12).trimmed();
+        for (const QString& line : d.lines()) l << line.mid(9, 12).trimmed();
         return l;
     }
 };
@@ -74,8 +74,8 @@ TEST_F(ListePreventivi, OfTwoEqualLinesTheClickedQuoteLoadsAndTheNextSaveOverwri
         SCOPED_TRACE(record);
         auto dlg = cerca();
         dlg->btnCerca->click();
-        ASSERT_EQ(dlg->lstRecords->count(), 3);
-        ASSERT_EQ(dlg->lstRecords->item(1)->text(), dlg->lstRecords->item(2)->text());
+        ASSERT_EQ(dlg->lineCount(), 3);
+        ASSERT_EQ(dlg->line(1), dlg->line(2));
         const int row = dlg->recordOf(1) == record ? 1 : 2;
         doubleClickRow(dlg->lstRecords, row);
         EXPECT_FALSE(dlg->isVisible());
@@ -140,7 +140,7 @@ TEST_F(ListePreventivi, PendingQuotesAreThoseSavedInSospesoInFileOrder) {
 TEST_F(ListePreventivi, APendingListThatCannotBeReadGivesTheArchiveNotice) {
     ASSERT_TRUE(QDir(folder.path()).mkdir(u"2025.pre"_s));
     int righe = -1;
-    onWindow(u"frmSospesePrev"_s, [&](QDialog& d) { righe = static_cast<TfrmSospesePrev&>(d).lstRecords->count(); });
+    onWindow(u"frmSospesePrev"_s, [&](QDialog& d) { righe = static_cast<TfrmSospesePrev&>(d).lineCount(); });
     w()->cmdSospese->click();
     EXPECT_EQ(righe, 0);
     ASSERT_EQ(ui::shownBoxes().size(), 1u);

@@ -19,7 +19,7 @@ namespace {
 
 QStringList descrizioni(const ListWindow& d) {
     QStringList l;
-    for (const QString& line : listLines(d.lstRecords)) l << line.left(35).trimmed();
+    for (const QString& line : d.lines()) l << line.left(35).trimmed();
     return l;
 }
 
@@ -101,7 +101,7 @@ TEST_F(Picker, OfTwoEqualLinesTheClickedRecordLoads) {
     for (int riga : {0, 1}) {
         auto dlg = apri(u"servizi"_s, w());
         dlg->btnCerca->click();
-        ASSERT_EQ(dlg->lstRecords->item(0)->text(), dlg->lstRecords->item(1)->text());
+        ASSERT_EQ(dlg->line(0), dlg->line(1));
         const qint64 record = dlg->recordOf(riga);
         doubleClickRow(dlg->lstRecords, riga);
         EXPECT_EQ(pos(), QString::number(record + 1));

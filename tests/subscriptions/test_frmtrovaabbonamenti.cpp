@@ -1,7 +1,7 @@
 #include "abbonamentitest.h"
 #include "subscriptions/frmtrovaabbonamenti.h"
 
-#include <QListWidget>
+#include <QListView>
 
 namespace {
 
@@ -21,7 +21,7 @@ protected:
         for (const auto& [nome, testo] : filtri) dlg.findChild<QLineEdit*>(QLatin1String(nome))->setText(testo);
         dlg.btnCercaClick();
         QStringList righe;
-        for (int i = 0; i < dlg.lstRecords->count(); ++i) righe << dlg.lstRecords->item(i)->text();
+        for (int i = 0; i < dlg.lineCount(); ++i) righe << dlg.line(i);
         return righe;
     }
 };
@@ -77,7 +77,7 @@ TEST_F(TrovaAbbonamentiTest, TheLineAndTheLoadOfTheRecordKeptWithIt) {
         EXPECT_EQ(righe[0], u"Abb. n. 12/2024 del 03/02/2024    "_s + resto);
         EXPECT_EQ(righe[1], righe[0]);
         EXPECT_EQ(righe[2], u"Abb. n. 12345678901234567890123456"_s + resto);   // number and date cut together
-        dlg.lstRecords->setCurrentRow(row);
+        dlg.setCurrentRow(row);
         const qint64 record = dlg.recordOf(row);
         dlg.lstRecordsDblClick();
         EXPECT_FALSE(dlg.isVisible());
@@ -92,7 +92,7 @@ TEST_F(TrovaAbbonamentiTest, AnotherKeyLoadsNothingAndTheFindCommandOpensTheSear
         TfrmTrovaAbbonamenti dlg(w());
         dlg.lblMemory->setText(u"Abbonamenti"_s);
         cerca(dlg, {});
-        dlg.lstRecords->setCurrentRow(0);
+        dlg.setCurrentRow(0);
         dlg.lstRecordsDblClick();
         EXPECT_TRUE(pos().isEmpty());
         EXPECT_TRUE(w()->txtTesserato->text().isEmpty());
@@ -103,7 +103,7 @@ TEST_F(TrovaAbbonamentiTest, AnotherKeyLoadsNothingAndTheFindCommandOpensTheSear
         chiave = dlg.lblMemory->text();
         EXPECT_EQ(dlg.windowTitle(), u" Trova abbonamenti in archivio"_s);
         cerca(dlg, {{"txtTesserato", u"rossi"_s}});
-        dlg.lstRecords->setCurrentRow(0);
+        dlg.setCurrentRow(0);
         dlg.lstRecordsDblClick();
     });
     w()->cmdTrova->click();

@@ -8,7 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 
 using namespace Qt::StringLiterals;
 
@@ -48,7 +48,7 @@ protected:
         for (const auto& [nome, testo] : filtri) dlg.findChild<QLineEdit*>(QLatin1String(nome))->setText(testo);
         dlg.btnCercaClick();
         QStringList righe;
-        for (int i = 0; i < dlg.lstRecords->count(); ++i) righe << dlg.lstRecords->item(i)->text();
+        for (int i = 0; i < dlg.lineCount(); ++i) righe << dlg.line(i);
         return righe;
     }
 };
@@ -93,7 +93,7 @@ TEST_F(TrovaIngressiTest, TheLineAndTheLoadOfTheRecordKeptWithIt) {
         EXPECT_EQ(righe[0], u"Data: 05/03/2024  Ora: 09:07  Nuoto"_s + QString(35, u' ') + u"  Rossi Mario"_s +
                                 QString(19, u' ') + u"  CF: RSSMRA80E02D704X  Tel. 333 1234567"_s);
         EXPECT_EQ(righe[0], righe[1]);
-        dlg.lstRecords->setCurrentRow(row);
+        dlg.setCurrentRow(row);
         const qint64 record = dlg.recordOf(row);
         dlg.lstRecordsDblClick();
         EXPECT_EQ(frmIngressi->lblPosizione->text(), QString::number(record + 1));
@@ -106,7 +106,7 @@ TEST_F(TrovaIngressiTest, AnotherKeyLoadsNothing) {
     TfrmTrovaIngressi dlg(frmIngressi);
     dlg.lblMemory->setText(u"Ingressi"_s);
     cerca(dlg, {});
-    dlg.lstRecords->setCurrentRow(0);
+    dlg.setCurrentRow(0);
     dlg.lstRecordsDblClick();
     EXPECT_TRUE(frmIngressi->lblPosizione->text().isEmpty());
     EXPECT_TRUE(frmIngressi->txtTesserato->text().isEmpty());

@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 namespace {
 QStringList names(const ListWindow& d) {
     QStringList l;
-    for (const QString& line : listLines(d.lstRecords)) l << line.left(40).trimmed();
+    for (const QString& line : d.lines()) l << line.left(40).trimmed();
     return l;
 }
 }  // namespace
