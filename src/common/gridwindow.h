@@ -91,6 +91,8 @@ protected:
 
     // The rows of the records read; the design rows stay when the file held none.
     void showRows(std::vector<GridRow> rows);
+    // An empty grid, its rows freed.
+    void dropRows();
     // A fill found records: the selection panel goes, for good.
     void filled();
 
@@ -184,6 +186,12 @@ protected:
         try {
             RecordFile<Rec> f(path);
             count = f.count();
+            if (count > 0) {
+                // The old rows go before the new ones are made, so that a refill needs no more
+                // memory than the first fill and reuses what the old rows held.
+                dropRows();
+                if (!keep) rows.reserve(size_t(count));
+            }
             for (qint64 i = 0; i < count; ++i) {
                 const Rec& r = f.view(i);
                 if (!keep || keep(r)) rows.push_back(rowOf(row, r, rows.size() + 1));
