@@ -5,6 +5,7 @@
 // table and what it reads; its grid, its export and its commands come from here.
 #include "common/archive.h"
 #include "common/export.h"
+#include "core/gridblocks.h"
 #include "core/gridrow.h"
 #include "core/recordfile.h"
 #include "platform/form.h"
@@ -180,6 +181,7 @@ protected:
     // rows. True when the file held records; a file that cannot be read shows the archive error
     // notice, and the grid keeps the rows read up to the failure.
     bool fill(const QString& path, const std::function<bool(const Rec&)>& keep = {}) {
+        const GridBlockReuse reuse;   // the old rows' blocks, freed below, take the new rows
         std::vector<GridRow> rows;
         GridRow::Builder row;
         qint64 count = 0;
@@ -188,7 +190,7 @@ protected:
             count = f.count();
             if (count > 0) {
                 // The old rows go before the new ones are made, so that a refill needs no more
-                // memory than the first fill and reuses what the old rows held.
+                // memory than the first fill and writes into the blocks the old rows held.
                 dropRows();
                 if (!keep) rows.reserve(size_t(count));
             }
