@@ -1,6 +1,7 @@
-// The monthly deadlines grid on a year of 100,000 deadlines, all in one month, beside a plain
+// The monthly deadlines grid on a year of 100,000 deadlines, all in one month, beside a buffered
 // sequential read of the same file: the window reads every record, fills a row for each and
-// sorts the rows by date and time.
+// sorts the rows by date and time. The first fill of a window just opened and the refills of a
+// window already filled are measured apart, each side by side with the read.
 #include "benchmain.h"
 #include "core/folder.h"
 #include "core/recordfile.h"
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -61,11 +64,19 @@ const QString& yearFile() {
     return path;
 }
 
+// The deadlines window the grid reads its date from, on March, with the year's file made.
+struct DeadlinesWindow {
+    DeadlinesWindow() {
+        yearFile();
+        frmScadenzario = &window;
+        window.calAppuntamenti->setSelectedDate(march);
+    }
+    ~DeadlinesWindow() { frmScadenzario = nullptr; }
+    TfrmScadenzario window;
+};
+
 void MonthlyGrid(benchmark::State& state) {
-    yearFile();
-    TfrmScadenzario deadlinesWindow;
-    frmScadenzario = &deadlinesWindow;
-    deadlinesWindow.calAppuntamenti->setSelectedDate(march);
+    const DeadlinesWindow deadlinesWindow;
     TfrmExpMensili window;
     window.show();   // as on screen: the grid's view follows every fill and sort
     for (auto _ : state) {
@@ -74,16 +85,44 @@ void MonthlyGrid(benchmark::State& state) {
     }
     if (window.grdRecords->rowCount() != deadlines) state.SkipWithError("the grid does not hold every deadline");
     state.SetItemsProcessed(state.iterations() * deadlines);
-    frmScadenzario = nullptr;
 }
 
 void PlainRead(benchmark::State& state) {
     plainRead(state, yearFile().toLocal8Bit(), &TScadenzaRec::Mese);
     state.SetItemsProcessed(state.iterations() * deadlines);
 }
+
+// A window opened for each fill, as the operator opens it from the deadlines window; the window
+// shown and the one before it closed are left out of the time.
+void FirstFillSideBySide(benchmark::State& state) {
+    const DeadlinesWindow deadlinesWindow;
+    int rows = 0;
+    sideBySide(state, QFile::encodeName(yearFile()), [&] {
+        TfrmExpMensili window;
+        window.show();
+        QElapsedTimer t;
+        t.start();
+        window.CaricaMese(march);
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        rows = window.grdRecords->rowCount();
+        return ms;
+    });
+    if (rows != deadlines) state.SkipWithError("the grid does not hold every deadline");
+}
+
+void RefillSideBySide(benchmark::State& state) {
+    const DeadlinesWindow deadlinesWindow;
+    TfrmExpMensili window;
+    window.show();
+    window.CaricaMese(march);
+    sideBySide(state, QFile::encodeName(yearFile()), [&] { window.CaricaMese(march); });
+    if (window.grdRecords->rowCount() != deadlines) state.SkipWithError("the grid does not hold every deadline");
+}
 }  // namespace
 
 BENCHMARK(MonthlyGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstFillSideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
+BENCHMARK(RefillSideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
 
 int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

@@ -1,7 +1,7 @@
 // A year of 100,000 entries: the entry search with every filter blank (list filled and sorted), the
-// yearly entries grid and the entries chart's "Apri", each beside a plain sequential read of the
-// same file with fread. EntrySearch/Settled and EntrySearch/FirstAfterAChange run the search and a
-// buffered read of the file in turn and give the ratio of their medians.
+// yearly entries grid and the entries chart's "Apri", each beside a buffered sequential read of the
+// same file. EntrySearch/Settled and EntrySearch/FirstAfterAChange and the grid's side-by-side run
+// the work and a buffered read of the file in turn and give the ratio of their medians.
 #include "benchmain.h"
 #include "common/mesi.h"
 #include "core/folder.h"
@@ -14,11 +14,14 @@
 #include "subscriptions/frmtrovaingressi.h"
 
 #include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <memory>
 
 namespace {
 constexpr int entries = 100000;
@@ -99,6 +102,23 @@ void YearlyEntriesGrid(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * entries);
 }
 
+void YearlyEntriesGridSideBySide(benchmark::State& state) {
+    archive();
+    int rows = 0;
+    std::unique_ptr<TfrmRiepAnnualeIng> grid;
+    sideBySide(state, QFile::encodeName(archive()), [&] {
+        grid.reset();   // the last one closed, outside the time
+        QElapsedTimer t;
+        t.start();
+        grid = std::make_unique<TfrmRiepAnnualeIng>(frmIngressi);
+        grid->CaricaGriglia();
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        rows = grid->grdRecords->rowCount();
+        return ms;
+    });
+    if (rows != entries) state.SkipWithError("the grid does not show every entry");
+}
+
 void EntriesChartOpening(benchmark::State& state) {
     archive();
     TfrmStatIngressi window;
@@ -123,6 +143,7 @@ BENCHMARK(EntrySearchAllBlank)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(EntrySearch, Settled, false)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK_CAPTURE(EntrySearch, FirstAfterAChange, true)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(YearlyEntriesGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(YearlyEntriesGridSideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
 BENCHMARK(EntriesChartOpening)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
 

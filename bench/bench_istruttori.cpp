@@ -1,5 +1,6 @@
 // On 20,000 instructors: the picker's "Cerca" (all filters blank, and one surname filter) and the list
-// of contracts due, as the windows build them, beside a plain sequential read of the same file.
+// of contracts due, as the windows build them, beside a buffered sequential read of the same file;
+// ContractsDueSideBySide times the list and the read in turn and gives the ratio of their medians.
 #include "benchmain.h"
 #include "core/clock.h"
 #include "core/folder.h"
@@ -9,6 +10,7 @@
 #include "courses/istruttorepick.h"
 #include "courses/istruttorerec.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
@@ -67,6 +69,18 @@ void ContractsWindow(benchmark::State& state) {
     }
 }
 
+void ContractsDueSideBySide(benchmark::State& state) {
+    benchFile();
+    int lines = 0;
+    sideBySide(state, QFile::encodeName(benchFile()), [&] {
+        TfrmDaRinnovare dlg;
+        dlg.show();
+        lines = dlg.lineCount();
+        dlg.hide();
+    });
+    if (lines != records / 4) state.SkipWithError("the list does not hold every contract due");
+}
+
 // "Cerca" of the instructor picker: all filters blank (every instructor listed) and one surname filter.
 void PickerSearch(benchmark::State& state) {
     benchFile();
@@ -83,5 +97,6 @@ BENCHMARK(PickerSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainSequentialRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(ContractsScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(ContractsWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(ContractsDueSideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 
 int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

@@ -1,6 +1,8 @@
-// The receipts of a year of 20,000 receipts beside a plain sequential read of the same file: the
-// income chart's "Apri" (read, the date rule of each receipt, twelve sums, drawing), the yearly
+// The receipts of a year of 20,000 receipts beside a buffered sequential read of the same file:
+// the income chart's "Apri" (read, the date rule of each receipt, twelve sums, drawing), the yearly
 // summary (read, date rule, four amounts, one list line each, the list) and the export grid's fill.
+// The SideBySide runs time each with the read in turn and give the ratio of their medians.
+#include "benchmain.h"
 #include "core/folder.h"
 #include "core/recordfile.h"
 #include "platform/dialogs.h"
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -50,15 +53,8 @@ const QString& archive() {
 }
 
 void PlainRead(benchmark::State& state) {
-    const QByteArray path = archive().toLocal8Bit();
-    for (auto _ : state) {
-        FILE* f = std::fopen(path.constData(), "rb");
-        TDocumentoRec r;
-        long sum = 0;
-        while (std::fread(&r, sizeof r, 1, f) == 1) sum += r.Data.len + r.TotCorrispettivi.len;
-        std::fclose(f);
-        benchmark::DoNotOptimize(sum);
-    }
+    const QByteArray path = QFile::encodeName(archive());
+    for (auto _ : state) bufferedRead(path);
     state.SetItemsProcessed(state.iterations() * receipts);
 }
 
@@ -109,18 +105,42 @@ void ExportFill(benchmark::State& state) {
     for (auto _ : state) grid.CaricaGriglia();
     state.SetItemsProcessed(state.iterations() * receipts);
 }
+
+double chartTotal(const TfrmStatistiche& window) {
+    double total = 0;
+    for (const chart::Point& p : window.ChartStats->points()) total += p.value;
+    return total;
+}
+
+void IncomeChartSideBySide(benchmark::State& state) {
+    archive();
+    ui::installScript({});
+    TfrmStatistiche window;
+    window.show();
+    sideBySide(state, QFile::encodeName(archive()), [&] {
+        window.txtAnno->setText(QStringLiteral("2024"));
+        window.btnApri->click();
+    });
+    if (std::abs(chartTotal(window) - receipts * 45.5) > 12) state.SkipWithError("the chart lost receipts");
+}
+
+void YearlySummarySideBySide(benchmark::State& state) {
+    receiptWindow();
+    ui::installScript({});
+    int lines = 0;
+    sideBySide(state, QFile::encodeName(archive()), [&] {
+        TfrmRiepAnnuale summary(nullptr);
+        lines = summary.lineCount();
+    });
+    if (lines != receipts) state.SkipWithError("the summary lost receipts");
+}
 }  // namespace
 
 BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(IncomeChartOpening)->Unit(benchmark::kMillisecond);
 BENCHMARK(YearlySummary)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportFill)->Unit(benchmark::kMillisecond);
+BENCHMARK(IncomeChartSideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
+BENCHMARK(YearlySummarySideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

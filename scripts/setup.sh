@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the program and the tests need; does nothing when all are there.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-multimedia-dev
-          qt6-svg-dev libqt6svg6 qt6-image-formats-plugins qt6-translations-l10n libgl-dev libsodium-dev
+          qt6-svg-dev libqt6svg6 qt6-image-formats-plugins qt6-translations-l10n libgl-dev libsodium-dev liblz4-dev
           gstreamer1.0-plugins-base gstreamer1.0-plugins-good
           libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev fonts-liberation xvfb xauth poppler-utils
           libreoffice-calc-nogui libreoffice-writer-nogui)

@@ -153,3 +153,5 @@ void GridWindow::cmdEsportaClick() {
 }
 
 void GridWindow::showRows(std::vector<GridRow> rows) { grdRecords->grid()->setRows(std::move(rows)); }
+
+void GridWindow::dropRows() { grdRecords->grid()->setRows(std::vector<GridRow>()); }

@@ -5,6 +5,7 @@
 // table and what it reads; its grid, its export and its commands come from here.
 #include "common/archive.h"
 #include "common/export.h"
+#include "core/gridblocks.h"
 #include "core/gridrow.h"
 #include "core/recordfile.h"
 #include "platform/form.h"
@@ -91,6 +92,8 @@ protected:
 
     // The rows of the records read; the design rows stay when the file held none.
     void showRows(std::vector<GridRow> rows);
+    // An empty grid, its rows freed.
+    void dropRows();
     // A fill found records: the selection panel goes, for good.
     void filled();
 
@@ -178,12 +181,19 @@ protected:
     // rows. True when the file held records; a file that cannot be read shows the archive error
     // notice, and the grid keeps the rows read up to the failure.
     bool fill(const QString& path, const std::function<bool(const Rec&)>& keep = {}) {
+        const GridBlockReuse reuse;   // the old rows' blocks, freed below, take the new rows
         std::vector<GridRow> rows;
         GridRow::Builder row;
         qint64 count = 0;
         try {
             RecordFile<Rec> f(path);
             count = f.count();
+            if (count > 0) {
+                // The old rows go before the new ones are made, so that a refill needs no more
+                // memory than the first fill and writes into the blocks the old rows held.
+                dropRows();
+                if (!keep) rows.reserve(size_t(count));
+            }
             for (qint64 i = 0; i < count; ++i) {
                 const Rec& r = f.view(i);
                 if (!keep || keep(r)) rows.push_back(rowOf(row, r, rows.size() + 1));

@@ -8,6 +8,8 @@
 #include <array>
 #include <chrono>
 #include <cstring>
+#include <lz4.h>
+#include <mutex>
 #include <numeric>
 
 namespace searchindex {
@@ -73,6 +75,205 @@ std::optional<QByteArray> needleOf(const QString& filter) {
 }
 }  // namespace
 
+// One searched field of every entry: each distinct folded text once, ended by endOfText, and for
+// every entry the number of its text in as few bytes as the count of texts needs. The fields a
+// search reads (an activity, a town, a date) repeat from record to record, so most of them take
+// a byte per entry.
+class FieldTexts {
+public:
+    void add(QByteArrayView folded) { setId(entries_++, idOf(folded)); }
+
+    // The build's lookup goes; the texts and numbers shrink to their size.
+    void finish() {
+        slots_ = {};
+        starts_ = {};
+        ids_.resize(size_t(entries_) * size_t(width_));
+        ids_.shrink_to_fit();
+        texts_.squeeze();
+    }
+
+    // A mark for every distinct text that holds the needle (which never holds endOfText).
+    std::vector<char> textsHolding(QByteArrayView needle) const {
+        std::vector<char> marks(size_t(distinct_), 0);
+        const char* const base = texts_.constData();
+        const char* const end = base + texts_.size();
+        const char* from = base;
+        quint32 id = 0;
+        while (from < end) {
+            const void* hit = ::memmem(from, size_t(end - from), needle.data(), size_t(needle.size()));
+            if (!hit) break;
+            const char* at = static_cast<const char*>(hit);
+            id += quint32(std::count(from, at, endOfText));
+            marks[id] = 1;
+            from = static_cast<const char*>(std::memchr(at, endOfText, size_t(end - at))) + 1;
+            ++id;
+        }
+        return marks;
+    }
+
+    quint32 id(qint64 entry) const {
+        const unsigned char* p = ids_.data() + size_t(entry) * size_t(width_);
+        switch (width_) {
+        case 1: return *p;
+        case 2: return quint32(p[0]) | quint32(p[1]) << 8;
+        default: return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+        }
+    }
+
+    size_t bytes() const {
+        return size_t(texts_.capacity()) + ids_.capacity() + (slots_.capacity() + starts_.capacity()) * sizeof(quint32);
+    }
+
+private:
+    static size_t hashOf(QByteArrayView text) {
+        size_t h = 14695981039346656037u;
+        for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211u;
+        return h;
+    }
+    QByteArrayView text(quint32 id) const {
+        const quint32 from = starts_[id];
+        const quint32 to = id + 1 < starts_.size() ? starts_[id + 1] : quint32(texts_.size());
+        return QByteArrayView(texts_.constData() + from, qsizetype(to - from - 1));
+    }
+
+    // The number of the text, a new one the first time it is met (open addressing over slots
+    // holding the number + 1, kept at most half full).
+    quint32 idOf(QByteArrayView folded) {
+        if ((size_t(distinct_) + 1) * 2 > slots_.size()) rehash(std::max<size_t>(64, slots_.size() * 2));
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = hashOf(folded) & mask;; i = (i + 1) & mask) {
+            if (slots_[i] == 0) {
+                slots_[i] = distinct_ + 1;
+                starts_.push_back(quint32(texts_.size()));
+                texts_.append(folded.data(), folded.size());
+                texts_.append(endOfText);
+                return distinct_++;
+            }
+            if (text(slots_[i] - 1) == folded) return slots_[i] - 1;
+        }
+    }
+    void rehash(size_t size) {
+        slots_.assign(size, 0);
+        for (quint32 id = 0; id < distinct_; ++id)
+            for (size_t i = hashOf(text(id)) & (size - 1);; i = (i + 1) & (size - 1))
+                if (slots_[i] == 0) {
+                    slots_[i] = id + 1;
+                    break;
+                }
+    }
+
+    void setId(qint64 entry, quint32 id) {
+        const int needed = id < 0x100 ? 1 : id < 0x10000 ? 2 : 4;
+        if (needed > width_) widen(needed);
+        const size_t at = size_t(entry) * size_t(width_);
+        if (ids_.size() < at + size_t(width_)) ids_.resize(std::max(at + size_t(width_), ids_.size() * 2));
+        for (int b = 0; b < width_; ++b) ids_[at + size_t(b)] = static_cast<unsigned char>(id >> (8 * b));
+    }
+    void widen(int width) {
+        std::vector<unsigned char> wider(size_t(entries_ + 1) * size_t(width));
+        for (qint64 e = 0; e < entries_; ++e) {
+            const quint32 v = id(e);
+            for (int b = 0; b < width; ++b)
+                wider[size_t(e) * size_t(width) + size_t(b)] = static_cast<unsigned char>(v >> (8 * b));
+        }
+        ids_ = std::move(wider);
+        width_ = width;
+    }
+
+    QByteArray texts_;
+    std::vector<unsigned char> ids_;
+    int width_ = 1;
+    qint64 entries_ = 0;
+    quint32 distinct_ = 0;
+    std::vector<quint32> slots_;    // only while the index is built
+    std::vector<quint32> starts_;   // of each distinct text, only while the index is built
+};
+
+// The lines of the entries in UTF-8, compressed a few dozen at a time: a list line repeats its
+// captions, its padding and much of its neighbours' text, so a block of them packs to a fraction
+// of its size and is unpacked in a few microseconds when a line of it is listed.
+class Lines {
+public:
+    void add(const QString& line) {
+        const QByteArray utf8 = line.toUtf8();
+        for (quint32 n = quint32(utf8.size());; n >>= 7) {   // the length, seven bits a byte
+            block_.append(char(n < 0x80 ? n : (n & 0x7F) | 0x80));
+            if (n < 0x80) break;
+        }
+        block_.append(utf8);
+        if (++count_ % perBlock == 0) pack();
+    }
+    void finish() {
+        if (count_ % perBlock != 0) pack();
+        block_ = {};
+        packed_.squeeze();
+        blockStarts_.push_back(quint32(packed_.size()));
+        blockStarts_.shrink_to_fit();
+        rawSizes_.shrink_to_fit();
+    }
+    qint64 size() const { return count_; }
+    size_t bytes() const {
+        return size_t(packed_.capacity()) + size_t(block_.capacity()) + (blockStarts_.capacity() + rawSizes_.capacity()) * sizeof(quint32);
+    }
+
+    // Reads lines, unpacking each block once while the lines asked for stay in it.
+    class Reader {
+    public:
+        explicit Reader(const Lines& lines) : lines_(lines) {}
+        QString line(qint64 entry) {
+            const qint64 block = entry / perBlock;
+            if (block != block_) unpack(block);
+            const auto [from, size] = spans_[size_t(entry % perBlock)];
+            return QString::fromUtf8(raw_.constData() + from, size);
+        }
+
+    private:
+        void unpack(qint64 block) {
+            const quint32 from = lines_.blockStarts_[size_t(block)];
+            const quint32 to = lines_.blockStarts_[size_t(block) + 1];
+            raw_.resize(qsizetype(lines_.rawSizes_[size_t(block)]));
+            LZ4_decompress_safe(lines_.packed_.constData() + from, raw_.data(), int(to - from), int(raw_.size()));
+            spans_.clear();
+            const auto* p = reinterpret_cast<const unsigned char*>(raw_.constData());
+            const auto* end = p + raw_.size();
+            while (p < end) {
+                quint32 n = 0;
+                for (int shift = 0;; shift += 7) {
+                    n |= quint32(*p & 0x7F) << shift;
+                    if (!(*p++ & 0x80)) break;
+                }
+                spans_.emplace_back(qsizetype(p - reinterpret_cast<const unsigned char*>(raw_.constData())), qsizetype(n));
+                p += n;
+            }
+            block_ = block;
+        }
+        const Lines& lines_;
+        qint64 block_ = -1;
+        QByteArray raw_;
+        std::vector<std::pair<qsizetype, qsizetype>> spans_;
+    };
+
+private:
+    static constexpr int perBlock = 64;
+    void pack() {
+        blockStarts_.push_back(quint32(packed_.size()));
+        rawSizes_.push_back(quint32(block_.size()));
+        const qsizetype at = packed_.size();
+        packed_.resize(at + LZ4_compressBound(int(block_.size())));
+        const int n = LZ4_compress_default(block_.constData(), packed_.data() + at, int(block_.size()),
+                                           int(packed_.size() - at));
+        packed_.resize(at + n);
+        block_.resize(0);
+    }
+
+    qint64 count_ = 0;
+    QByteArray block_;                  // the block being filled, while the index is built
+    QByteArray packed_;                 // the blocks packed, one after the other
+    std::vector<quint32> blockStarts_;  // of each packed block, and the end
+    std::vector<quint32> rawSizes_;     // of each block unpacked
+};
+
+// The index of one file: for every listed record its number, its folded field texts and its line.
 class Index {
 public:
     Index(const Layout& layout, const QString& path);
@@ -80,78 +281,117 @@ public:
     bool stillValid(const std::optional<FileStamp>& now) const {
         return now && *now == stamp_ && builtAt_ - stamp_.modified > settleNanoseconds;
     }
-    qint64 size() const { return qint64(records_.size()); }
-    qint64 record(qint64 entry) const { return records_[size_t(entry)]; }
-    QString line(qint64 entry) const {
-        const quint32 from = lineStarts_[size_t(entry)];
-        return QString(lines_.constData() + from, qsizetype(lineStarts_[size_t(entry) + 1] - from));
+    qint64 size() const { return lines_.size(); }
+    qint64 record(qint64 entry) const { return records_.empty() ? entry : qint64(records_[size_t(entry)]); }
+    const Lines& lines() const { return lines_; }
+    // Entries whose fields hold every needle (a searched field and its folded text), in order.
+    std::vector<qint64> entriesHolding(const std::vector<std::pair<int, QByteArray>>& needles) const;
+    int fieldCount() const { return int(fields_.size()); }
+    size_t bytes() const {
+        size_t b = sizeof *this + lines_.bytes() + records_.capacity() * sizeof(quint32);
+        for (const FieldTexts& f : fields_) b += sizeof f + f.bytes();
+        return b;
     }
-    // Entries whose field holds the needle, in order.
-    std::vector<qint64> entriesHolding(int field, const QByteArray& needle) const;
-    bool holds(qint64 entry, int field, const QByteArray& needle) const;
-    int fieldCount() const { return int(texts_.size()); }
 
 private:
     FileStamp stamp_{};
     qint64 builtAt_ = 0;
-    std::vector<qint64> records_;
-    std::vector<QByteArray> texts_;                 // per field: every entry's folded text, each ended
-    std::vector<std::vector<quint32>> starts_;      // per field: where each entry's text starts, and the end
-    QString lines_;
-    std::vector<quint32> lineStarts_;
+    std::vector<quint32> records_;   // empty when every record is listed
+    std::vector<FieldTexts> fields_;
+    Lines lines_;
 };
 
-Index::Index(const Layout& layout, const QString& path)
-    : texts_(layout.readers.size()), starts_(layout.readers.size()) {
+Index::Index(const Layout& layout, const QString& path) : fields_(layout.readers.size()) {
     RawRecordFile file(layout.recordSize);
     file.open(path);
     stamp_ = file.stamp();
     builtAt_ = wallClock();
     const qint64 n = file.count();
-    std::vector<char> record(size_t(layout.recordSize));
+    if (layout.listed) records_.reserve(size_t(n));
+    QByteArray folded;
     for (qint64 i = 0; i < n; ++i) {
-        file.read(i, record.data());
-        if (layout.listed && !layout.listed(record.data())) continue;
-        records_.push_back(i);
+        const char* record = file.view(i);
+        if (layout.listed && !layout.listed(record)) continue;
+        if (layout.listed) records_.push_back(quint32(i));
         for (size_t f = 0; f < layout.readers.size(); ++f) {
-            starts_[f].push_back(quint32(texts_[f].size()));
-            appendField(texts_[f], layout.readers[f], record.data());
+            folded.resize(0);
+            appendField(folded, layout.readers[f], record);
+            fields_[f].add(QByteArrayView(folded).chopped(1));   // without its end mark
         }
-        lineStarts_.push_back(quint32(lines_.size()));
-        lines_ += layout.line(record.data());
+        lines_.add(layout.line(record));
     }
     file.close();
-    for (size_t f = 0; f < texts_.size(); ++f) starts_[f].push_back(quint32(texts_[f].size()));
-    lineStarts_.push_back(quint32(lines_.size()));
+    if (qint64(records_.size()) == n) records_ = {};
+    records_.shrink_to_fit();
+    lines_.finish();
+    for (FieldTexts& f : fields_) f.finish();
 }
 
-std::vector<qint64> Index::entriesHolding(int field, const QByteArray& needle) const {
+std::vector<qint64> Index::entriesHolding(const std::vector<std::pair<int, QByteArray>>& needles) const {
+    std::vector<std::pair<const FieldTexts*, std::vector<char>>> marks;
+    for (const auto& [field, needle] : needles) {
+        const FieldTexts& texts = fields_.at(size_t(field));
+        std::vector<char> m = texts.textsHolding(needle);
+        if (std::find(m.begin(), m.end(), 1) == m.end()) return {};
+        marks.emplace_back(&texts, std::move(m));
+    }
     std::vector<qint64> found;
-    const QByteArray& text = texts_.at(size_t(field));
-    const std::vector<quint32>& starts = starts_[size_t(field)];
-    const char* base = text.constData();
-    qsizetype from = 0;
-    while (from < text.size()) {
-        const void* hit = ::memmem(base + from, size_t(text.size() - from), needle.constData(), size_t(needle.size()));
-        if (!hit) break;
-        const auto at = quint32(static_cast<const char*>(hit) - base);
-        const auto entry = qint64(std::upper_bound(starts.begin(), starts.end(), at) - starts.begin()) - 1;
-        found.push_back(entry);
-        from = starts[size_t(entry) + 1];
+    for (qint64 e = 0; e < size(); ++e) {
+        bool all = true;
+        for (const auto& [texts, m] : marks)
+            if (!m[texts->id(e)]) {
+                all = false;
+                break;
+            }
+        if (all) found.push_back(e);
     }
     return found;
 }
 
-bool Index::holds(qint64 entry, int field, const QByteArray& needle) const {
-    const std::vector<quint32>& starts = starts_.at(size_t(field));
-    const char* from = texts_[size_t(field)].constData() + starts[size_t(entry)];
-    const size_t length = starts[size_t(entry) + 1] - starts[size_t(entry)] - 1;
-    return ::memmem(from, length, needle.constData(), size_t(needle.size())) != nullptr;
+namespace {
+// The indexes of every search, most recently used last, within a budget of memory: an index
+// pushed out is built again by the next search that needs it. The one used last always stays.
+class Kept {
+public:
+    void use(const std::shared_ptr<const Index>& index) {
+        std::lock_guard lock(mutex_);
+        auto it = std::find(indexes_.begin(), indexes_.end(), index);
+        if (it != indexes_.end()) {
+            std::rotate(it, it + 1, indexes_.end());
+            return;
+        }
+        indexes_.push_back(index);
+        bytes_ += index->bytes();
+        while (bytes_ > budget && indexes_.size() > 1) {
+            bytes_ -= indexes_.front()->bytes();
+            indexes_.erase(indexes_.begin());
+        }
+    }
+
+    void drop(const std::shared_ptr<const Index>& index) {
+        std::lock_guard lock(mutex_);
+        auto it = std::find(indexes_.begin(), indexes_.end(), index);
+        if (it == indexes_.end()) return;
+        bytes_ -= index->bytes();
+        indexes_.erase(it);
+    }
+
+private:
+    static constexpr size_t budget = size_t(96) << 20;
+    std::mutex mutex_;
+    std::vector<std::shared_ptr<const Index>> indexes_;
+    size_t bytes_ = 0;
+};
+
+Kept& kept() {
+    static Kept k;
+    return k;
 }
+}  // namespace
 
 struct Cache::Entry {
     QString path;
-    std::shared_ptr<const Index> index;
+    std::weak_ptr<const Index> index;
 };
 
 Cache::Cache() = default;
@@ -159,14 +399,21 @@ Cache::~Cache() = default;
 
 std::shared_ptr<const Index> Cache::indexOf(const Layout& layout, const QString& path) {
     // A window searches one file, or one yearly file at a time: a few indexes are plenty.
-    constexpr size_t kept = 4;
+    constexpr size_t files = 4;
     const std::optional<FileStamp> now = fileStampOf(path);
     auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.path == path; });
-    if (it != entries_.end() && it->index->stillValid(now)) return it->index;
-    auto index = std::make_shared<const Index>(layout, path);
-    if (it != entries_.end()) entries_.erase(it);
-    if (entries_.size() >= kept) entries_.erase(entries_.begin());
-    entries_.push_back({path, index});
+    std::shared_ptr<const Index> index = it != entries_.end() ? it->index.lock() : nullptr;
+    if (!index || !index->stillValid(now)) {
+        if (index) {   // the old one goes before the new one is built, not beside it
+            kept().drop(index);
+            index.reset();
+        }
+        index = std::make_shared<const Index>(layout, path);
+        if (it != entries_.end()) entries_.erase(it);
+        if (entries_.size() >= files) entries_.erase(entries_.begin());
+        entries_.push_back({path, index});
+    }
+    kept().use(index);
     return index;
 }
 
@@ -184,13 +431,12 @@ std::vector<SearchHit> find(const Index& index, const std::vector<GivenFilter>& 
         entries.resize(size_t(index.size()));
         std::iota(entries.begin(), entries.end(), qint64(0));
     } else {
-        entries = index.entriesHolding(needles[0].first, needles[0].second);
-        for (size_t k = 1; k < needles.size(); ++k)
-            std::erase_if(entries, [&](qint64 e) { return !index.holds(e, needles[k].first, needles[k].second); });
+        entries = index.entriesHolding(needles);
     }
     std::vector<SearchHit> hits;
     hits.reserve(entries.size());
-    for (qint64 e : entries) hits.push_back({index.record(e), index.line(e)});
+    Lines::Reader lines(index.lines());
+    for (qint64 e : entries) hits.push_back({index.record(e), lines.line(e)});
     return hits;
 }
 }  // namespace searchindex

@@ -2,7 +2,8 @@
 // The searched-fields index: the texts a search window's filters read, the line it lists and
 // whether a record may be listed at all, kept compactly in memory for each record file. A search
 // scans a few folded bytes per record instead of reading whole records again, and the index is
-// rebuilt only when the file's size or modification time changed.
+// rebuilt only when the file's size or modification time changed, or when the indexes of other
+// files used since have pushed it out of the memory all indexes share.
 //
 // How a search window declares its fields (one static table per window class, field i being the
 // field that filter i of its filter table searches):

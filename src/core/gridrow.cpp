@@ -1,11 +1,13 @@
 #include "core/gridrow.h"
 
+#include "core/gridblocks.h"
 #include "core/win1252.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <vector>
 
 namespace {
 quint32 wordAt(const char* b, qsizetype index) {
@@ -15,6 +17,24 @@ quint32 wordAt(const char* b, qsizetype index) {
 }
 
 constexpr size_t largestBlock = 1 << 20;
+
+// The largest blocks freed while a GridBlockReuse lives, for the rows made next.
+struct SpareBlocks {
+    int reusers = 0;
+    std::vector<char*> blocks;
+};
+SpareBlocks& spare() {
+    static SpareBlocks s;
+    return s;
+}
+
+void freeBlock(char* block, size_t size) {
+    SpareBlocks& s = spare();
+    if (s.reusers > 0 && size == largestBlock)
+        s.blocks.push_back(block);
+    else
+        delete[] block;
+}
 
 // The text's UTF-8 written straight into the buffer, grown once for the longest encoding.
 void appendUtf8(QByteArray& to, QStringView text) {
@@ -150,8 +170,15 @@ void GridRow::Builder::addNumber(qint64 n) {
 // bytes; the next ones double up to the largest block.
 char* GridRow::Builder::reserve(size_t bytes) {
     if (!block_ || blockSize_ - used_ < bytes) {
-        blockSize_ = block_ ? std::max(bytes, std::min(2 * blockSize_, largestBlock)) : bytes;
-        block_.reset(new char[blockSize_]);
+        std::vector<char*>& spares = spare().blocks;
+        if (!spares.empty() && bytes <= largestBlock) {
+            blockSize_ = largestBlock;
+            block_.reset(spares.back(), [](char* b) { freeBlock(b, largestBlock); });
+            spares.pop_back();
+        } else {
+            blockSize_ = block_ ? std::max(bytes, std::min(2 * blockSize_, largestBlock)) : bytes;
+            block_.reset(new char[blockSize_], [size = blockSize_](char* b) { freeBlock(b, size); });
+        }
         used_ = 0;
     }
     char* at = block_.get() + used_;
@@ -170,4 +197,14 @@ GridRow GridRow::Builder::take() {
     ends_.clear();
     text_.resize(0);
     return GridRow(std::shared_ptr<const char>(block_, d));
+}
+
+GridBlockReuse::GridBlockReuse() { ++spare().reusers; }
+
+GridBlockReuse::~GridBlockReuse() {
+    SpareBlocks& s = spare();
+    if (--s.reusers > 0) return;
+    for (char* b : s.blocks) delete[] b;
+    s.blocks.clear();
+    s.blocks.shrink_to_fit();
 }

@@ -52,16 +52,18 @@ std::optional<QDate> LeggiData(const QString& s) {
     if (!number(9, day, dd) || i >= n || s[i] != u'/') return std::nullopt;
     ++i;
     if (!number(9, month, md)) return std::nullopt;
-    const int currentYear = today().year();
-    year = currentYear;
+    // The clock is asked only for a date that needs the current year: reading it costs a look at
+    // the time zone, which would otherwise dominate every scan of a file of dates.
     if (i < n && s[i] == u'/') {
         ++i;
         if (!number(4, year, yd)) return std::nullopt;
         if (yd <= 2) {
-            int first = currentYear - 50;
+            const int first = today().year() - 50;
             year += first - first % 100;
             if (year < first) year += 100;
         }
+    } else {
+        year = today().year();
     }
     skipBlanks();
     if (i != n || year < 1) return std::nullopt;

@@ -26,3 +26,25 @@ TEST(OrdinaGrigliaTest, DigitKeysComeInDigitOrderAndAnEmptyGridStaysEmpty) {
     OrdinaGriglia(empty, 1);
     EXPECT_EQ(empty.rowCount(), 0);
 }
+
+// Digit codes of unequal length or a code with letters among them: the whole column is sorted by
+// the collation, where "a" comes before "B" although its byte is greater.
+TEST(OrdinaGrigliaTest, ACodeThatIsNotOfDigitsSortsTheColumnByTheCollation) {
+    struct Case {
+        std::vector<QStringList> rows;
+        QStringList order;
+    } cases[] = {
+        {{{"1", "0320"}, {"2", "B050"}, {"3", "a100"}}, {"1", "3", "2"}},
+        {{{"1", "B050"}, {"2", "0320"}, {"3", "0310"}, {"4", "a100"}}, {"3", "2", "4", "1"}},
+        {{{"1", "0320"}, {"2", "100"}, {"3", "0310"}, {"4", "99"}}, {"3", "1", "2", "4"}},
+    };
+    for (const Case& c : cases) {
+        StringGrid g;
+        g.setHeaders({"N.", "Codice univoco"});
+        g.grid()->setRows(c.rows);
+        OrdinaGriglia(g, 1);
+        QStringList order;
+        for (int r = 0; r < g.rowCount(); ++r) order << g.cell(0, r);
+        EXPECT_EQ(order, c.order) << c.rows[0][1].toStdString();
+    }
+}

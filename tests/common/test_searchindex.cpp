@@ -35,6 +35,12 @@ const SearchFields<TCercaRec>& campi() {
     return fields;
 }
 
+// Filters given and the records they find.
+struct FindCase {
+    std::vector<GivenFilter> filters;
+    std::vector<qint64> records;
+};
+
 class SearchIndexTest : public ProgramTest {
 protected:
     QString file() const { return path(QStringLiteral("Cerca.dat")); }
@@ -56,6 +62,11 @@ protected:
         for (const SearchHit& h : campi().find(file(), filters)) n.push_back(h.record);
         return n;
     }
+    void expectFound(const FindCase& c) {
+        QStringList texts;
+        for (const GivenFilter& f : c.filters) texts << QString::number(f.filter) + u':' + f.text;
+        EXPECT_EQ(found(c.filters), c.records) << texts.join(u',').toStdString();
+    }
 };
 }  // namespace
 
@@ -67,10 +78,7 @@ TEST_F(SearchIndexTest, FindsTheListedRecordsWhereEveryNonBlankFilterIsFound) {
              rec(QStringLiteral("ÀNGELO"), QStringLiteral("123456789")),         // 4: ZStr filled up
              rec(QStringLiteral("Verdi ab"), QStringLiteral("cd")),              // 5
              rec(QStringLiteral("Œuvre Ÿves"), QString())});                     // 6
-    struct Case {
-        std::vector<GivenFilter> filters;
-        std::vector<qint64> records;
-    } cases[] = {
+    const FindCase cases[] = {
         {{{0, QStringLiteral("ross")}}, {0, 1}},
         {{{0, QStringLiteral("ROSS")}, {1, QStringLiteral("forlì")}}, {0, 1}},
         {{{0, QStringLiteral("ross")}, {1, QStringLiteral("cesena")}}, {}},
@@ -86,11 +94,7 @@ TEST_F(SearchIndexTest, FindsTheListedRecordsWhereEveryNonBlankFilterIsFound) {
         {{{0, QStringLiteral("Łukasz")}}, {}},
         {{{1, QStringLiteral("ì")}, {0, QStringLiteral("Ł")}}, {}},
     };
-    for (const Case& c : cases) {
-        QStringList texts;
-        for (const GivenFilter& f : c.filters) texts << QString::number(f.filter) + u':' + f.text;
-        EXPECT_EQ(found(c.filters), c.records) << texts.join(u',').toStdString();
-    }
+    for (const FindCase& c : cases) expectFound(c);
     const std::vector<SearchHit> hits = campi().find(file(), {{0, QStringLiteral("bianchi")}});
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].line, "[Bianchi]");
@@ -138,4 +142,34 @@ TEST_F(SearchIndexTest, AChangeInTheSameClockTickAsTheIndexIsNeverMissed) {
 TEST_F(SearchIndexTest, AFileThatCannotBeReadThrows) {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Cerca.dat")));
     EXPECT_THROW(campi().find(file(), {}), FileError);
+}
+
+// Texts repeated from record to record and texts of their own in every record, past the counts
+// where a record's text takes a wider number: each record is found by its own text, alone or
+// with a shared one.
+TEST_F(SearchIndexTest, FindsEachRecordAmongManyDistinctAndRepeatedTexts) {
+    constexpr int count = 70000;
+    const QString towns[] = {QStringLiteral("Forlì"), QStringLiteral("Cesena"), QStringLiteral("Rimini")};
+    std::vector<TCercaRec> records;
+    records.reserve(count);
+    for (int i = 0; i < count; ++i)
+        records.push_back(rec(QStringLiteral("N%1").arg(i, 6, 10, QLatin1Char('0')), towns[i % 3],
+                              i % 1000 == 7 ? QStringLiteral("Sì") : QStringLiteral("No")));
+    archive(records);
+    const FindCase cases[] = {
+        {{{0, QStringLiteral("n000000")}}, {0}},
+        {{{0, QStringLiteral("n000255")}}, {255}},
+        {{{0, QStringLiteral("N065536")}}, {65536}},
+        {{{0, QStringLiteral("n069999")}}, {69999}},
+        {{{0, QStringLiteral("n069007")}}, {}},   // cancelled
+        {{{0, QStringLiteral("n06999")}, {1, QStringLiteral("forl")}}, {69990, 69993, 69996, 69999}},
+        {{{0, QStringLiteral("n06999")}, {1, QStringLiteral("RIMINI")}}, {69992, 69995, 69998}},
+        {{{1, QStringLiteral("ni")}, {0, QStringLiteral("9999")}}, {29999, 59999}},
+        {{{0, QStringLiteral("9999")}, {1, QStringLiteral("na")}}, {19999, 49999}},
+    };
+    for (const FindCase& c : cases) expectFound(c);
+    const std::vector<SearchHit> hits = campi().find(file(), {{0, QStringLiteral("n065537")}});
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].line, "[N065537]");
+    EXPECT_EQ(campi().find(file(), {}).size(), size_t(count - count / 1000));
 }

@@ -55,6 +55,40 @@ TEST_F(DateTest, YearsOfTwoDigitsFallInTheCenturyWindow) {
     EXPECT_EQ(FormatoData(QDate(2024, 3, 5)), "05/03/2024");
 }
 
+// The year a date reads as, on clocks at either side of a century window's turn: only a date
+// without a year or with one or two digits of it depends on the clock.
+TEST_F(DateTest, TheYearReadDependsOnTheClockOnlyWhenTheDateLacksIt) {
+    struct Case { const char* text; QDate in2049; QDate in2050; };
+    const Case cases[] = {
+        {"29/02", {}, {}},
+        {"28/02", QDate(2049, 2, 28), QDate(2050, 2, 28)},
+        {" 1/12 ", QDate(2049, 12, 1), QDate(2050, 12, 1)},
+        {"01/02/99", QDate(1999, 2, 1), QDate(2099, 2, 1)},
+        {"01/02/00", QDate(2000, 2, 1), QDate(2000, 2, 1)},
+        {"01/02/0", QDate(2000, 2, 1), QDate(2000, 2, 1)},
+        {"15/06/01", QDate(2001, 6, 15), QDate(2001, 6, 15)},
+        {"15/06/2099", QDate(2099, 6, 15), QDate(2099, 6, 15)},
+        {"15/06/1999", QDate(1999, 6, 15), QDate(1999, 6, 15)},
+        {"15/06/0999", QDate(999, 6, 15), QDate(999, 6, 15)},
+        {"15/06/999", QDate(999, 6, 15), QDate(999, 6, 15)},
+        {"29/02/2048", QDate(2048, 2, 29), QDate(2048, 2, 29)},
+        {"29/02/48", QDate(2048, 2, 29), QDate(2048, 2, 29)},
+        {"29/02/2049", {}, {}},
+        {"31/04", {}, {}},
+        {"01/02/", {}, {}},
+        {"01/02 x", {}, {}},
+    };
+    const auto readOn = [](int year, const char* text) {
+        ui::fixClock(QDateTime(QDate(year, 12, 31), QTime(23, 59)));
+        const std::optional<QDate> d = LeggiData(text);
+        return d ? *d : QDate();
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(readOn(2049, c.text), c.in2049) << c.text;
+        EXPECT_EQ(readOn(2050, c.text), c.in2050) << c.text;
+    }
+}
+
 TEST(NumberRoutines, ArrotondaDecimaliWorksOnTheStoredValue) {
     struct Case { double x; int d; double expected; };
     const Case cases[] = {
