@@ -173,9 +173,12 @@ TEST_F(ChartWindows, AnUnreadableFileIsAnArchiveErrorAndTheStartPanelStays) {
 }
 
 TEST_F(ChartWindows, EveryShowStartsAgainFromTheCurrentYearAndKeepsTheChartKind) {
+    // The clock says 2024; last time the operator looked at 2023.
+    writeBytes(QStringLiteral("2023.prv"), record(QStringLiteral("05/03/2023"), QStringLiteral("7")));
     writeBytes(QStringLiteral("2024.prv"), record(QStringLiteral("05/03/2024"), QStringLiteral("3")));
     TfrmStatProva w;
-    open(w);
+    open(w, QStringLiteral("2023"));
+    ASSERT_EQ(w.ChartStats->points()[2].value, 7);
     w.btnTorta->click();
     w.Close();
     w.Show();
