@@ -81,7 +81,10 @@ std::optional<QByteArray> needleOf(const QString& filter) {
 // a byte per entry.
 class FieldTexts {
 public:
-    void add(QByteArrayView folded) { setId(entries_++, idOf(folded)); }
+    void add(QByteArrayView folded) {
+        setId(entries_, idOf(folded));
+        ++entries_;   // only now: a widening copies the entries already written
+    }
 
     // The build's lookup goes; the texts and numbers shrink to their size.
     void finish() {
