@@ -374,6 +374,12 @@ void ListWindow::addLine(QStringView line, qint64 record) {
     pending_.push_back({start, pendingTexts_.size() - start, record});
 }
 
+void ListWindow::addUtf8Line(QByteArrayView line, qint64 record) {
+    const qsizetype start = pendingTexts_.size();
+    pendingTexts_.append(line);
+    pending_.push_back({start, line.size(), record});
+}
+
 void ListWindow::sortPending() {
     std::vector<SortEntry> order(pending_.size());
     for (size_t i = 0; i < pending_.size(); ++i) order[i].line = quint32(i);

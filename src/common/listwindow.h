@@ -129,6 +129,8 @@ protected:
     // Filling: lines are gathered, then shown at once in the list's order.
     void beginFill();
     void addLine(QStringView line, qint64 record);
+    // A line already in UTF-8 (from a search index), taken as it is.
+    void addUtf8Line(QByteArrayView line, qint64 record);
     void endFill();
     // Fills the list with the line of every record of the file that `keep` accepts, in file order,
     // each line kept with its record number. False when the file cannot be read: the list then

@@ -223,11 +223,12 @@ public:
     class Reader {
     public:
         explicit Reader(const Lines& lines) : lines_(lines) {}
-        QString line(qint64 entry) {
+        // The entry's line in UTF-8, valid until the next call.
+        QByteArrayView line(qint64 entry) {
             const qint64 block = entry / perBlock;
             if (block != block_) unpack(block);
             const auto [from, size] = spans_[size_t(entry % perBlock)];
-            return QString::fromUtf8(raw_.constData() + from, size);
+            return QByteArrayView(raw_.constData() + from, size);
         }
 
     private:
@@ -420,13 +421,13 @@ std::shared_ptr<const Index> Cache::indexOf(const Layout& layout, const QString&
     return index;
 }
 
-std::vector<SearchHit> find(const Index& index, const std::vector<GivenFilter>& filters) {
+void forEachFound(const Index& index, const std::vector<GivenFilter>& filters, const EachFound& each) {
     std::vector<std::pair<int, QByteArray>> needles;
     for (const GivenFilter& f : filters) {
         if (f.filter < 0 || f.filter >= index.fieldCount()) throw std::out_of_range("no such searched field");
         if (Trim(f.text).isEmpty()) continue;
         std::optional<QByteArray> needle = needleOf(f.text);
-        if (!needle) return {};
+        if (!needle) return;
         needles.emplace_back(f.filter, std::move(*needle));
     }
     std::vector<qint64> entries;
@@ -436,10 +437,15 @@ std::vector<SearchHit> find(const Index& index, const std::vector<GivenFilter>& 
     } else {
         entries = index.entriesHolding(needles);
     }
-    std::vector<SearchHit> hits;
-    hits.reserve(entries.size());
     Lines::Reader lines(index.lines());
-    for (qint64 e : entries) hits.push_back({index.record(e), lines.line(e)});
+    for (qint64 e : entries) each(index.record(e), lines.line(e));
+}
+
+std::vector<SearchHit> find(const Index& index, const std::vector<GivenFilter>& filters) {
+    std::vector<SearchHit> hits;
+    forEachFound(index, filters, [&hits](qint64 record, QByteArrayView line) {
+        hits.push_back({record, QString::fromUtf8(line)});
+    });
     return hits;
 }
 }  // namespace searchindex

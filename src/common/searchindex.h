@@ -80,7 +80,11 @@ private:
     std::vector<Entry> entries_;
 };
 
-// The listed records of the index found by every non-blank filter, in file order.
+// Each listed record of the index found by every non-blank filter, in file order: its number and
+// its line in UTF-8, valid during the call.
+using EachFound = std::function<void(qint64 record, QByteArrayView utf8Line)>;
+void forEachFound(const Index& index, const std::vector<GivenFilter>& filters, const EachFound& each);
+// The same, gathered.
 std::vector<SearchHit> find(const Index& index, const std::vector<GivenFilter>& filters);
 }  // namespace searchindex
 
@@ -125,15 +129,20 @@ public:
 
     // The listed records of the file found by every non-blank filter, in file order.
     std::vector<SearchHit> find(const QString& path, const std::vector<GivenFilter>& filters) const {
-        std::shared_ptr<const searchindex::Index> index;
-        {
-            std::lock_guard lock(mutex_);
-            index = cache_.indexOf(layout_, path);
-        }
-        return searchindex::find(*index, filters);
+        return searchindex::find(*indexOf(path), filters);
+    }
+    // The same, one record at a time with its line in UTF-8 (a list takes the bytes as they are).
+    void forEachFound(const QString& path, const std::vector<GivenFilter>& filters,
+                      const searchindex::EachFound& each) const {
+        searchindex::forEachFound(*indexOf(path), filters, each);
     }
 
 private:
+    std::shared_ptr<const searchindex::Index> indexOf(const QString& path) const {
+        std::lock_guard lock(mutex_);
+        return cache_.indexOf(layout_, path);
+    }
+
     searchindex::Layout layout_;
     mutable std::mutex mutex_;
     mutable searchindex::Cache cache_;

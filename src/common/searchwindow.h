@@ -63,7 +63,7 @@ protected:
     // searched-fields index of the file answers, and every hit becomes a line.
     template <class Rec>
     void scanFields(const SearchFields<Rec>& fields, const QString& path, const std::vector<GivenFilter>& given) {
-        for (const SearchHit& hit : fields.find(path, given)) addLine(hit.line, hit.record);
+        fields.forEachFound(path, given, [this](qint64 record, QByteArrayView line) { addUtf8Line(line, record); });
     }
 
     QVBoxLayout* outerLayout;   // the window's layout: a window may put a band above the panels
