@@ -5,6 +5,8 @@
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
+#include <array>
+#include <numeric>
 #include <cstring>
 
 namespace {
@@ -23,16 +25,23 @@ bool equalLengthDigitCodes(const StringGridModel& grid, int column) {
     return true;
 }
 
+// A stable radix sort of the digit places, the last place first: one counting pass per place where
+// the codes differ.
 std::vector<int> orderByBytes(const StringGridModel& grid, int column) {
-    std::vector<std::pair<QByteArrayView, int>> keys;
-    keys.reserve(size_t(grid.rowCount()));
-    for (int r = 0; r < grid.rowCount(); ++r) keys.emplace_back(grid.row(r).cellUtf8(column), r);
-    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
-        return std::memcmp(a.first.data(), b.first.data(), size_t(a.first.size())) < 0;
-    });
-    std::vector<int> order;
-    order.reserve(keys.size());
-    for (const auto& k : keys) order.push_back(k.second);
+    const int n = grid.rowCount();
+    std::vector<const char*> codes(static_cast<size_t>(n));
+    for (int r = 0; r < n; ++r) codes[size_t(r)] = grid.row(r).cellUtf8(column).data();
+    const qsizetype length = grid.row(0).cellUtf8(column).size();
+    std::vector<int> order(static_cast<size_t>(n)), spare(static_cast<size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    for (qsizetype place = length - 1; place >= 0; --place) {
+        std::array<int, 11> start{};   // start[d + 1] counts the digit d
+        for (const int r : order) ++start[size_t(codes[size_t(r)][place] - '0' + 1)];
+        if (std::find(start.begin(), start.end(), n) != start.end()) continue;   // one digit only
+        for (size_t d = 1; d < start.size(); ++d) start[d] += start[d - 1];
+        for (const int r : order) spare[size_t(start[size_t(codes[size_t(r)][place] - '0')]++)] = r;
+        order.swap(spare);
+    }
     return order;
 }
 

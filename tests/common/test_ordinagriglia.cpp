@@ -18,9 +18,13 @@ TEST(OrdinaGrigliaTest, RowsMoveWholeByTheTextOfOneColumn) {
 TEST(OrdinaGrigliaTest, DigitKeysComeInDigitOrderAndAnEmptyGridStaysEmpty) {
     StringGrid g;
     g.setHeaders({"N.", "Codice univoco"});
-    g.grid()->setRows({{"1", "03201000"}, {"2", "03050930"}, {"3", "12010000"}, {"4", "03050800"}});
+    // Equal codes keep the order they had.
+    g.grid()->setRows({{"1", "03201000"}, {"2", "03050930"}, {"3", "12010000"}, {"4", "03050800"},
+                       {"5", "03050930"}, {"6", "03050800"}});
     OrdinaGriglia(g, 1);
-    EXPECT_EQ(QStringList({g.cell(0, 0), g.cell(0, 1), g.cell(0, 2), g.cell(0, 3)}), QStringList({"4", "2", "1", "3"}));
+    QStringList order;
+    for (int r = 0; r < g.rowCount(); ++r) order << g.cell(0, r);
+    EXPECT_EQ(order, QStringList({"4", "6", "2", "5", "1", "3"}));
     StringGrid empty;
     empty.setHeaders({"N.", "Codice univoco"});
     OrdinaGriglia(empty, 1);
