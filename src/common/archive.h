@@ -182,15 +182,12 @@ public:
     }
 };
 
-// Reads every whole record of a file in order (the file is created empty when missing).
+// Reads every whole record of a file in order (the file is created empty when missing). Each record
+// is handed over where the read-ahead holds it, without a copy: valid during the call.
 template <class Rec, class Fn>
 void forEachRecord(const QString& path, Fn fn) {
     RecordFile<Rec> f(path);
     const qint64 n = f.count();
-    Rec r;
-    for (qint64 i = 0; i < n; ++i) {
-        f.read(i, r);
-        fn(static_cast<const Rec&>(r), i);
-    }
+    for (qint64 i = 0; i < n; ++i) fn(f.view(i), i);
     f.close();
 }
