@@ -17,8 +17,17 @@
 #include <array>
 #include <cstring>
 
+// The trimmed text cut or padded with blanks to n characters, built in one string.
 QString IncolonnaTesto(const QString& text, int n) {
-    return PrimiCaratteri(Trim(text) + QString(n, u' '), uint16_t(n));
+    qsizetype b = 0, e = text.size();
+    while (b < e && text[b].unicode() <= 32) ++b;
+    while (e > b && text[e - 1].unicode() <= 32) --e;
+    const qsizetype kept = std::min<qsizetype>(e - b, std::max(n, 0));
+    QString column;
+    column.reserve(std::max(n, 0));
+    column.append(QStringView(text).sliced(b, kept));
+    column.resize(std::max(n, 0), u' ');
+    return column;
 }
 
 namespace {
