@@ -19,13 +19,10 @@
 
 // The trimmed text cut or padded with blanks to n characters, built in one string.
 QString IncolonnaTesto(const QString& text, int n) {
-    qsizetype b = 0, e = text.size();
-    while (b < e && text[b].unicode() <= 32) ++b;
-    while (e > b && text[e - 1].unicode() <= 32) --e;
-    const qsizetype kept = std::min<qsizetype>(e - b, std::max(n, 0));
+    const QStringView trimmed = TrimView(text);
     QString column;
     column.reserve(std::max(n, 0));
-    column.append(QStringView(text).sliced(b, kept));
+    column.append(trimmed.first(std::min<qsizetype>(trimmed.size(), std::max(n, 0))));
     column.resize(std::max(n, 0), u' ');
     return column;
 }

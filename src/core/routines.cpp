@@ -4,11 +4,16 @@
 
 #include <cmath>
 
-QString Trim(const QString& s) {
+QStringView TrimView(QStringView s) {
     qsizetype b = 0, e = s.size();
     while (b < e && s[b].unicode() <= 32) ++b;
     while (e > b && s[e - 1].unicode() <= 32) --e;
-    return (b == 0 && e == s.size()) ? s : s.mid(b, e - b);
+    return s.sliced(b, e - b);
+}
+
+QString Trim(const QString& s) {
+    const QStringView kept = TrimView(s);
+    return kept.size() == s.size() ? s : kept.toString();
 }
 
 QString UpperCase(const QString& s) {

@@ -16,6 +16,8 @@ QString AvvisoScrittura(const QString& primaRiga);
 
 // Removes every character of code 0..32 at both ends.
 QString Trim(const QString& s);
+// The same without a copy: the part of s that Trim keeps.
+QStringView TrimView(QStringView s);
 // Changes only the letters a..z; accented letters stay as they are.
 QString UpperCase(const QString& s);
 
