@@ -1,7 +1,10 @@
 // Reading a 100,000-record archive through RecordFile beside a plain sequential read of the
-// same file; the two must stay close.
+// same file; the two must stay close. ScanSideBySide is the scan every list and grid makes (a view
+// of each record in order, from a file opened for it) timed in turn with the buffered read.
 #include "core/recordfile.h"
+#include "yardstick.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -62,8 +65,21 @@ void PlainSequentialRead(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * qint64(records) * qint64(sizeof(TGrandeRec)));
 }
+
+void ScanSideBySide(benchmark::State& state) {
+    const QString& path = benchFile();
+    sideBySide(state, QFile::encodeName(path), [&] {
+        RecordFile<TGrandeRec> f(path);
+        long sum = 0;
+        const qint64 n = f.count();
+        for (qint64 i = 0; i < n; ++i) sum += f.view(i).Testo[0].len;
+        f.close();
+        benchmark::DoNotOptimize(sum);
+    });
+}
 }  // namespace
 
 BENCHMARK(ThroughRecordFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainSequentialRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScanSideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 BENCHMARK_MAIN();
