@@ -16,6 +16,23 @@ constexpr qint64 mostReadAheadBytes = 1024 * 1024;
     throw FileError(std::string(what) + " " + path.toStdString() + ": " + std::strerror(errno));
 }
 
+// The largest read-ahead a file of this thread has let go, for the next file to read into: a scan
+// then writes into memory already mapped and cached instead of faulting in fresh pages each time.
+struct SpareBuffer {
+    std::unique_ptr<char[]> bytes;
+    qint64 capacity = 0;
+};
+thread_local SpareBuffer spare;
+
+void keepSpare(std::unique_ptr<char[]>& buffer, qint64& capacity) {
+    if (buffer && capacity > spare.capacity && capacity <= mostReadAheadBytes) {
+        spare.bytes = std::move(buffer);
+        spare.capacity = capacity;
+    }
+    buffer.reset();
+    capacity = 0;
+}
+
 qint64 nanoseconds(const timespec& t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
 
 FileStamp fileStamp(const struct stat& st) {
@@ -33,6 +50,7 @@ RawRecordFile::RawRecordFile(int recordSize) : recordSize_(recordSize) {}
 
 RawRecordFile::~RawRecordFile() {
     if (fd_ >= 0) ::close(fd_);   // releases the lock too
+    keepSpare(buffer_, bufferCapacity_);
 }
 
 void RawRecordFile::open(const QString& path) {
@@ -87,13 +105,19 @@ const char* RawRecordFile::view(qint64 index) {
         const qint64 most = std::max<qint64>(1, mostReadAheadBytes / recordSize_);
         const bool scanning = bufferCount_ > 0 && index == bufferFirst_ + bufferCount_;
         const qint64 perChunk = scanning ? std::min(most, std::max(least, bufferCount_ * 2)) : least;
-        if (perChunk > bufferCapacity_) {
+        if (perChunk * recordSize_ > bufferCapacity_) {
             // The old chunk goes first, so the two never add up, and is forgotten before the new
             // one is asked for, should there be no memory for it.
-            bufferCount_ = bufferCapacity_ = 0;
-            buffer_.reset();
-            buffer_.reset(new char[perChunk * recordSize_]);
-            bufferCapacity_ = perChunk;
+            bufferCount_ = 0;
+            keepSpare(buffer_, bufferCapacity_);
+            if (spare.capacity >= perChunk * recordSize_) {
+                buffer_ = std::move(spare.bytes);
+                bufferCapacity_ = spare.capacity;
+                spare.capacity = 0;
+            } else {
+                buffer_.reset(new char[perChunk * recordSize_]);
+                bufferCapacity_ = perChunk * recordSize_;
+            }
         }
         qint64 got = 0, want = perChunk * recordSize_;
         const off_t offset = off_t(index) * recordSize_;
