@@ -2,12 +2,21 @@
 
 #include "core/clock.h"
 
+#include <QVarLengthArray>
+#include <array>
 #include <cmath>
 
 QStringView TrimView(QStringView s) {
     qsizetype b = 0, e = s.size();
     while (b < e && s[b].unicode() <= 32) ++b;
     while (e > b && s[e - 1].unicode() <= 32) --e;
+    return s.sliced(b, e - b);
+}
+
+QByteArrayView TrimView(QByteArrayView s) {
+    qsizetype b = 0, e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= 32) ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32) --e;
     return s.sliced(b, e - b);
 }
 
@@ -38,28 +47,36 @@ bool SoloCifre(const QString& s) {
     return true;
 }
 
-std::optional<QDate> LeggiData(const QString& s) {
+namespace {
+// The code of each character, for the same rules over a QString and over Windows-1252 bytes: every
+// character the rules look for is ASCII, where the code page and Unicode agree, and no other byte
+// reads as one of them.
+inline char16_t code(QStringView s, qsizetype i) { return s[i].unicode(); }
+inline char16_t code(QByteArrayView s, qsizetype i) { return static_cast<unsigned char>(s[i]); }
+
+template <class View>
+std::optional<QDate> leggiData(View s) {
     qsizetype i = 0;
     const qsizetype n = s.size();
-    auto skipBlanks = [&] { while (i < n && s[i] == u' ') ++i; };
+    auto skipBlanks = [&] { while (i < n && code(s, i) == u' ') ++i; };
     auto number = [&](int maxDigits, int& value, int& digits) {
         value = 0;
         digits = 0;
-        while (i < n && s[i] >= u'0' && s[i] <= u'9') {
+        while (i < n && code(s, i) >= u'0' && code(s, i) <= u'9') {
             if (++digits > maxDigits) return false;
-            value = value * 10 + (s[i].unicode() - u'0');
+            value = value * 10 + (code(s, i) - u'0');
             ++i;
         }
         return digits > 0;
     };
     int day, month, year, dd, md, yd = 0;
     skipBlanks();
-    if (!number(9, day, dd) || i >= n || s[i] != u'/') return std::nullopt;
+    if (!number(9, day, dd) || i >= n || code(s, i) != u'/') return std::nullopt;
     ++i;
     if (!number(9, month, md)) return std::nullopt;
     // The clock is asked only for a date that needs the current year: reading it costs a look at
     // the time zone, which would otherwise dominate every scan of a file of dates.
-    if (i < n && s[i] == u'/') {
+    if (i < n && code(s, i) == u'/') {
         ++i;
         if (!number(4, year, yd)) return std::nullopt;
         if (yd <= 2) {
@@ -77,6 +94,75 @@ std::optional<QDate> LeggiData(const QString& s) {
     return d;
 }
 
+// Powers of ten a double holds exactly.
+constexpr std::array<double, 23> potenzeDieci = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+template <class View>
+std::optional<double> leggiNumero(View s) {
+    // Fifteen digits or fewer with no exponent, the amounts of every record: their digits make an
+    // integer that a double holds exactly, and one division by an exact power of ten rounds
+    // correctly, so the value is the one the full conversion below would give.
+    {
+        qsizetype i = 0;
+        const qsizetype n = s.size();
+        const bool meno = n > 0 && code(s, 0) == u'-';
+        if (n > 0 && (meno || code(s, 0) == u'+')) ++i;
+        qint64 cifre = 0;
+        int quante = 0, decimali = 0;
+        bool virgola = false;
+        for (; i < n && quante <= 15; ++i) {
+            const char16_t c = code(s, i);
+            if (c >= u'0' && c <= u'9') {
+                cifre = cifre * 10 + (c - u'0');
+                ++quante;
+                decimali += virgola;
+            } else if (c == u',' && !virgola) {
+                virgola = true;
+            } else {
+                break;
+            }
+        }
+        if (i == n && quante > 0 && quante <= 15) {
+            const double v = double(cifre) / potenzeDieci[size_t(decimali)];
+            return meno ? -v : v;
+        }
+    }
+    // The number rewritten in the C form that the conversion reads; it is never longer than the text.
+    QVarLengthArray<char, 64> ascii;
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    auto digitsAt = [&] {
+        qsizetype start = i;
+        while (i < n && code(s, i) >= u'0' && code(s, i) <= u'9') ascii.append(char(code(s, i++)));
+        return i - start;
+    };
+    if (i < n && (code(s, i) == u'+' || code(s, i) == u'-')) ascii.append(char(code(s, i++)));
+    qsizetype mantissa = digitsAt();
+    if (i < n && code(s, i) == u',') {
+        ascii.append('.');
+        ++i;
+        mantissa += digitsAt();
+    }
+    if (mantissa == 0) return std::nullopt;
+    if (i < n && (code(s, i) == u'e' || code(s, i) == u'E')) {
+        ascii.append('e');
+        ++i;
+        if (i < n && (code(s, i) == u'+' || code(s, i) == u'-')) ascii.append(char(code(s, i++)));
+        if (digitsAt() == 0) return std::nullopt;
+    }
+    if (i != n) return std::nullopt;
+    bool ok = false;
+    double v = QByteArrayView(ascii.constData(), ascii.size()).toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+}  // namespace
+
+std::optional<QDate> LeggiData(const QString& s) { return leggiData(QStringView(s)); }
+std::optional<QDate> LeggiDataCampo(QByteArrayView win1252) { return leggiData(win1252); }
+
 bool DataValida(const QString& s) { return LeggiData(s).has_value(); }
 
 QString FormatoData(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
@@ -93,37 +179,8 @@ double ArrotondaDecimali(double x, int32_t d) {
     return x < 0 ? -result : result;
 }
 
-std::optional<double> LeggiNumero(const QString& text) {
-    QString s = Trim(text);
-    QByteArray ascii;
-    ascii.reserve(s.size());
-    qsizetype i = 0;
-    const qsizetype n = s.size();
-    auto digitsAt = [&] {
-        qsizetype start = i;
-        while (i < n && s[i] >= u'0' && s[i] <= u'9') ascii.append(char(s[i++].unicode()));
-        return i - start;
-    };
-    if (i < n && (s[i] == u'+' || s[i] == u'-')) ascii.append(char(s[i++].unicode()));
-    qsizetype mantissa = digitsAt();
-    if (i < n && s[i] == u',') {
-        ascii.append('.');
-        ++i;
-        mantissa += digitsAt();
-    }
-    if (mantissa == 0) return std::nullopt;
-    if (i < n && (s[i] == u'e' || s[i] == u'E')) {
-        ascii.append('e');
-        ++i;
-        if (i < n && (s[i] == u'+' || s[i] == u'-')) ascii.append(char(s[i++].unicode()));
-        if (digitsAt() == 0) return std::nullopt;
-    }
-    if (i != n) return std::nullopt;
-    bool ok = false;
-    double v = ascii.toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
+std::optional<double> LeggiNumero(const QString& text) { return leggiNumero(TrimView(text)); }
+std::optional<double> LeggiNumeroCampo(QByteArrayView win1252) { return leggiNumero(TrimView(win1252)); }
 
 QString FormatoNumero(double x) {
     if (!std::isfinite(x)) return QStringLiteral("0");

@@ -1,5 +1,6 @@
 #pragma once
 // Text, number and date routines shared by every window.
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,8 @@ QString AvvisoScrittura(const QString& primaRiga);
 QString Trim(const QString& s);
 // The same without a copy: the part of s that Trim keeps.
 QStringView TrimView(QStringView s);
+// The same over a field's Windows-1252 bytes, where the codes 0..32 are the same characters.
+QByteArrayView TrimView(QByteArrayView s);
 // Changes only the letters a..z; accented letters stay as they are.
 QString UpperCase(const QString& s);
 
@@ -29,6 +32,8 @@ bool SoloCifre(const QString& s);
 // "d/m[/y]" with optional blanks around; a two-digit year falls in the hundred years from fifty
 // years before the current one; a missing year is the current one.
 std::optional<QDate> LeggiData(const QString& s);
+// The same rule over a field's Windows-1252 bytes as the record holds them (no text decoded).
+std::optional<QDate> LeggiDataCampo(QByteArrayView win1252);
 bool DataValida(const QString& s);
 QString FormatoData(const QDate& d);   // dd/MM/yyyy
 
@@ -37,6 +42,8 @@ double ArrotondaDecimali(double x, int32_t d);
 
 // A number written with the decimal comma (optional sign and exponent, blanks around ignored).
 std::optional<double> LeggiNumero(const QString& s);
+// The same rule over a field's Windows-1252 bytes as the record holds them.
+std::optional<double> LeggiNumeroCampo(QByteArrayView win1252);
 // Shortest decimal form with the decimal comma, no thousands separator, at most 15 significant
 // digits and never an exponent.
 QString FormatoNumero(double x);

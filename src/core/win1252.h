@@ -1,6 +1,7 @@
 #pragma once
 // Windows-1252, the code page of every record and settings file: one byte per character.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // The byte of one character; "?" for a character the code page lacks.
@@ -11,3 +12,7 @@ bool fitsWin1252(QStringView text);
 QByteArray toWin1252(const QString& text);
 QString fromWin1252(const char* bytes, qsizetype length);
 inline QString fromWin1252(const QByteArray& bytes) { return fromWin1252(bytes.constData(), bytes.size()); }
+
+// Writes the UTF-8 of Windows-1252 bytes at `to`, which has room for four bytes per byte; returns
+// where the writing ended (each byte takes one to three, but is copied four at a time).
+char* win1252ToUtf8(QByteArrayView win1252, char* to);

@@ -1,4 +1,5 @@
 #include "core/routines.h"
+#include "core/win1252.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 
@@ -112,6 +113,46 @@ TEST(NumberRoutines, ReadAndWriteWithTheDecimalComma) {
     EXPECT_EQ(FormatoNumero(-0.0), "0");
     EXPECT_EQ(FormatoNumero(1e20), "100000000000000000000");   // never an exponent
     EXPECT_EQ(FormatoNumero(0.1 + 0.2), "0,3");                 // 15 significant digits at most
+}
+
+// A field's bytes read as its decoded text reads, whatever the bytes: blanks and controls at the
+// ends, bytes above 0x7F (the euro sign, a no-break space) and long numbers that take the full
+// conversion.
+TEST(NumberRoutines, FieldBytesReadAsTheirText) {
+    const QByteArray fields[] = {
+        "12,50",       " 12,5\t",     "\x80 12",       "12,5\xA0",       "-0",          "+7,",
+        "0,1",         ",5",          "1E3",           "2,5e-3",         "1,2,3",       "",
+        "\x01 3 \x1F", "123456789012345", "1234567890123456", "0,000000000000001", "99999999999999,9",
+        "9007199254740993", "1,7976931348623157e308", "1e309", "31/12/2024", " 1/2 ", "29/02/23",
+        "01/02\xA0", "5/13/2024", "\x80/1/2024",
+    };
+    for (const QByteArray& f : fields) {
+        const QString text = fromWin1252(f);
+        EXPECT_EQ(LeggiNumeroCampo(f), LeggiNumero(text)) << f.toStdString();
+        EXPECT_EQ(LeggiDataCampo(TrimView(QByteArrayView(f))), LeggiData(Trim(text))) << f.toStdString();
+        EXPECT_EQ(fromWin1252(TrimView(QByteArrayView(f)).toByteArray()), Trim(text)) << f.toStdString();
+    }
+}
+
+// Amounts of up to fifteen digits are read by a short way; it must give the value the full
+// conversion of the same digits gives, to the last bit.
+TEST(NumberRoutines, ShortAmountsReadToTheSameBits) {
+    quint64 state = 2024;
+    for (int i = 0; i < 200000; ++i) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        const int digits = 1 + int((state >> 33) % 15);
+        const int decimals = int((state >> 40) % quint64(digits + 1));
+        QByteArray number = QByteArray::number(qint64((state >> 8) % 1000000000000000u)).right(digits);
+        QByteArray c = number;
+        if (decimals > 0) {
+            number.insert(number.size() - decimals, ',');
+            c.insert(c.size() - decimals, '.');
+        }
+        if (state & 1) number.prepend('-'), c.prepend('-');
+        const std::optional<double> read = LeggiNumeroCampo(number);
+        ASSERT_TRUE(read.has_value()) << number.toStdString();
+        ASSERT_EQ(*read, c.toDouble()) << number.toStdString();
+    }
 }
 
 TEST(NumberRoutines, AmountAndWholeNumberNormalising) {
