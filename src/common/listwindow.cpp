@@ -1,6 +1,7 @@
 #include "common/listwindow.h"
 
 #include "core/routines.h"
+#include "core/win1252.h"
 #include "platform/buttons.h"
 #include "platform/controls.h"
 
@@ -25,6 +26,49 @@ QString IncolonnaTesto(const QString& text, int n) {
     column.append(trimmed.first(std::min<qsizetype>(trimmed.size(), std::max(n, 0))));
     column.resize(std::max(n, 0), u' ');
     return column;
+}
+
+LineWriter::LineWriter(QByteArray& to) : to_(to) {
+    const qsizetype used = to_.size();
+    to_.resize(std::max(to_.capacity(), used + 256));
+    at_ = to_.data() + used;
+    end_ = to_.data() + to_.size();
+}
+
+LineWriter::~LineWriter() { to_.resize(at_ - to_.constData()); }
+
+void LineWriter::grow(qsizetype bytes) {
+    const qsizetype used = at_ - to_.constData();
+    to_.resize(std::max(2 * to_.size(), used + bytes));
+    at_ = to_.data() + used;
+    end_ = to_.data() + to_.size();
+}
+
+LineWriter& LineWriter::trimmed(QByteArrayView win1252) {
+    const QByteArrayView kept = TrimView(win1252);
+    room(4 * kept.size());
+    at_ = win1252ToUtf8(kept, at_);
+    return *this;
+}
+
+// Counts characters by their first bytes: a UTF-8 byte 10xxxxxx goes on a character.
+LineWriter& LineWriter::endColumn(int width) {
+    width = std::max(width, 0);
+    char* p = to_.data() + column_;
+    qsizetype chars = 0;
+    for (; p < at_; ++p) {
+        if ((static_cast<unsigned char>(*p) & 0xC0) == 0x80) continue;
+        if (chars == width) break;
+        ++chars;
+    }
+    if (p < at_) {
+        at_ = p;
+    } else if (chars < width) {
+        room(width - chars);
+        std::memset(at_, ' ', size_t(width - chars));
+        at_ += width - chars;
+    }
+    return *this;
 }
 
 namespace {

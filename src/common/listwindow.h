@@ -12,8 +12,11 @@
 #include <QString>
 #include <QStringEncoder>
 #include <QStringList>
+#include <QUtf8StringView>
+#include <cstring>
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 class QDate;
@@ -25,6 +28,69 @@ class QVBoxLayout;
 
 // The text trimmed, filled with blanks and cut to exactly n characters.
 QString IncolonnaTesto(const QString& text, int n);
+
+// A list line written piece by piece straight into UTF-8, its fields taken as the records hold them
+// (Windows-1252): the line that Trim and IncolonnaTesto would build of the decoded texts, with no
+// text decoded on the way. A list of a hundred thousand lines is written so at the speed of a copy.
+class LineWriter {
+public:
+    // Writes after what `to` holds; `to` holds the line when the writer is gone.
+    explicit LineWriter(QByteArray& to);
+    ~LineWriter();
+    LineWriter(const LineWriter&) = delete;
+    LineWriter& operator=(const LineWriter&) = delete;
+
+    // A piece of the line as it stands.
+    LineWriter& text(QUtf8StringView piece) {
+        room(piece.size());
+        std::memcpy(at_, piece.data(), size_t(piece.size()));
+        at_ += piece.size();
+        return *this;
+    }
+    // The field's text as Trim leaves it.
+    LineWriter& trimmed(QByteArrayView win1252);
+    // The field's text trimmed, then filled with blanks or cut to exactly `width` characters.
+    LineWriter& column(QByteArrayView win1252, int width) { return beginColumn().trimmed(win1252).endColumn(width); }
+    // What is written between the two, filled with blanks or cut to exactly `width` characters.
+    LineWriter& beginColumn() {
+        column_ = at_ - to_.constData();
+        return *this;
+    }
+    LineWriter& endColumn(int width);
+
+    // The text of the line that `write` writes, for what shows or compares a single line.
+    template <class Write>
+    static QString lineText(Write&& write) {
+        QByteArray bytes;
+        {
+            LineWriter w(bytes);
+            write(w);
+        }
+        return QString::fromUtf8(bytes);
+    }
+
+private:
+    // The buffer is kept as large as it has grown, and written through a pointer: a line is a
+    // handful of copies with no call into the string class.
+    void room(qsizetype bytes) {
+        if (end_ - at_ < bytes) grow(bytes);
+    }
+    void grow(qsizetype bytes);
+
+    QByteArray& to_;
+    char* at_;
+    char* end_;
+    qsizetype column_ = 0;
+};
+
+// The line of a record, whether `lineOf` returns it or writes it (LineWriter).
+template <class Rec, class LineOf>
+QString lineTextOf(const LineOf& lineOf, const Rec& r) {
+    if constexpr (std::is_invocable_v<const LineOf&, LineWriter&, const Rec&>)
+        return LineWriter::lineText([&](LineWriter& w) { lineOf(w, r); });
+    else
+        return lineOf(r);
+}
 
 // The list report "Riepilogo dati": a title, every line of the list (and extra lines), a footer.
 report::Report RiepilogoDati();
@@ -131,16 +197,30 @@ protected:
     void addLine(QStringView line, qint64 record);
     // A line already in UTF-8 (from a search index), taken as it is.
     void addUtf8Line(QByteArrayView line, qint64 record);
+    // A line that `write` writes straight into the list (LineWriter).
+    template <class Write>
+    void addWrittenLine(qint64 record, Write&& write) {
+        const qsizetype start = pendingTexts_.size();
+        {
+            LineWriter w(pendingTexts_);
+            write(w);
+        }
+        pending_.push_back({start, pendingTexts_.size() - start, record});
+    }
     void endFill();
     // Fills the list with the line of every record of the file that `keep` accepts, in file order,
-    // each line kept with its record number. False when the file cannot be read: the list then
-    // holds what was read before the failure.
+    // each line kept with its record number; `lineOf` returns the line or writes it (LineWriter).
+    // False when the file cannot be read: the list then holds what was read before the failure.
     template <class Rec, class Keep, class LineOf>
     bool fillFromFile(const QString& path, Keep keep, LineOf lineOf) {
         beginFill();
         try {
             forEachRecord<Rec>(path, [&](const Rec& r, qint64 index) {
-                if (keep(r)) addLine(lineOf(r), index);
+                if (!keep(r)) return;
+                if constexpr (std::is_invocable_v<LineOf&, LineWriter&, const Rec&>)
+                    addWrittenLine(index, [&](LineWriter& w) { lineOf(w, r); });
+                else
+                    addLine(lineOf(r), index);
             });
         } catch (const FileError&) {
             endFill();
@@ -203,7 +283,7 @@ std::optional<Rec> selectedRecordOf(const ListWindow& w, const QString& path, Li
         if (index >= f.count()) return std::nullopt;
         Rec r = f.read(index);
         f.close();
-        if (Trim(lineOf(r)) != Trim(w.selectedLine())) return std::nullopt;
+        if (Trim(lineTextOf(lineOf, r)) != Trim(w.selectedLine())) return std::nullopt;
         return r;
     } catch (const FileError&) {
         return std::nullopt;

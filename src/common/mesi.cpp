@@ -1,6 +1,7 @@
 #include "common/mesi.h"
 
 #include "core/routines.h"
+#include "core/win1252.h"
 #include "platform/controls.h"
 
 #include <QLabel>
@@ -41,9 +42,26 @@ std::function<QString(const QString& data)> DataInesistente(const QString& secon
     };
 }
 
+namespace {
+// The year in four digits; the year of the last call is kept, as a scan meets one year over and over.
+QString annoQuattroCifre(int anno) {
+    thread_local int ultimo = -1;
+    thread_local QString testo;
+    if (anno != ultimo) {
+        testo = QStringLiteral("%1").arg(anno, 4, 10, QLatin1Char('0'));
+        ultimo = anno;
+    }
+    return testo;
+}
+}  // namespace
+
+MeseAnno MeseAnnoDiCampo(QByteArrayView data) {
+    if (const std::optional<QDate> d = LeggiDataCampo(data)) return {d->month(), annoQuattroCifre(d->year())};
+    return MeseAnnoDi(fromWin1252(data.data(), data.size()));
+}
+
 MeseAnno MeseAnnoDi(const QString& data) {
-    if (const std::optional<QDate> d = LeggiData(data))
-        return {d->month(), QStringLiteral("%1").arg(d->year(), 4, 10, QLatin1Char('0'))};
+    if (const std::optional<QDate> d = LeggiData(data)) return {d->month(), annoQuattroCifre(d->year())};
     const QString t = Trim(data) + QString(10, u' ');
     const QString mese = Trim(SottoStringa(t, 4, 2));
     MeseAnno r{0, Trim(SottoStringa(t, 7, 4))};

@@ -45,3 +45,5 @@ struct MeseAnno {
     QString anno;   // as the text gives it; empty when it gives none
 };
 MeseAnno MeseAnnoDi(const QString& data);
+// The same of a date field's Windows-1252 bytes as the record holds them.
+MeseAnno MeseAnnoDiCampo(QByteArrayView data);

@@ -29,7 +29,7 @@ TfrmDaRinnovare::TfrmDaRinnovare(QWidget* owner)
 // A record whose dates or notice cannot be read is passed over; the others are still listed.
 void TfrmDaRinnovare::FormShow() {
     const QDate day = today();
-    showListOf<TIstruttoreRec>(IstruttoriFile(), [&](const TIstruttoreRec& r) { return contrattoInScadenza(r, day).value_or(false); }, LineaContratto);
+    showListOf<TIstruttoreRec>(IstruttoriFile(), [&](const TIstruttoreRec& r) { return contrattoInScadenza(r, day).value_or(false); }, ScriviLineaContratto);
 }
 
 void TfrmDaRinnovare::FormClose() { clearLines(); }

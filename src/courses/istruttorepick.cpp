@@ -8,27 +8,48 @@ using namespace Qt::StringLiterals;
 QString NomeIstruttore(const TIstruttoreRec& r) { return Trim(r.Cognome.text()) + u' ' + Trim(r.Nome.text()); }
 
 namespace {
-// Padded with blanks or cut to exactly n characters, without a further trim.
-QString colonna(const QString& text, int n) { return PrimiCaratteri(text + QString(n, u' '), uint16_t(n)); }
+// "Surname Name" filled with blanks or cut to `width`, without a further trim.
+LineWriter& nome(LineWriter& w, const TIstruttoreRec& r, int width) {
+    return w.beginColumn().trimmed(r.Cognome.bytes()).text(" ").trimmed(r.Nome.bytes()).endColumn(width);
+}
 }  // namespace
 
 QString LineaIstruttore(const TIstruttoreRec& r) {
-    return colonna(NomeIstruttore(r), 28) + u"  C.F. "_s + IncolonnaTesto(r.CodFisc.text(), 16) +
-           u"  Cat. "_s + IncolonnaTesto(r.Categoria.text(), 24) + u"  Tel. "_s +
-           IncolonnaTesto(r.Recapito.text(), 14) + u"  Note: "_s + Trim(r.Note.text());
+    return LineWriter::lineText([&](LineWriter& w) {
+        nome(w, r, 28)
+            .text("  C.F. ")
+            .column(r.CodFisc.bytes(), 16)
+            .text("  Cat. ")
+            .column(r.Categoria.bytes(), 24)
+            .text("  Tel. ")
+            .column(r.Recapito.bytes(), 14)
+            .text("  Note: ")
+            .trimmed(r.Note.bytes());
+    });
+}
+
+void ScriviLineaContratto(LineWriter& w, const TIstruttoreRec& r) {
+    nome(w, r, 30)
+        .text("  Tel. ")
+        .column(r.Recapito.bytes(), 12)
+        .text("  Scad. ")
+        .column(r.Scadenza.bytes(), 10)
+        .text("  Tot. € ")
+        .column(r.Totale.bytes(), 12)
+        .text("  Rata: € ")
+        .column(r.Rata.bytes(), 12)
+        .text("  Tipo: ")
+        .trimmed(r.Acquisto.bytes());
 }
 
 QString LineaContratto(const TIstruttoreRec& r) {
-    return colonna(NomeIstruttore(r), 30) + u"  Tel. "_s + IncolonnaTesto(r.Recapito.text(), 12) +
-           u"  Scad. "_s + IncolonnaTesto(r.Scadenza.text(), 10) + u"  Tot. € "_s +
-           IncolonnaTesto(r.Totale.text(), 12) + u"  Rata: € "_s + IncolonnaTesto(r.Rata.text(), 12) + u"  Tipo: "_s +
-           Trim(r.Acquisto.text());
+    return LineWriter::lineText([&](LineWriter& w) { ScriviLineaContratto(w, r); });
 }
 
 std::optional<bool> contrattoInScadenza(const TIstruttoreRec& r, const QDate& day) {
-    const auto scadenza = LeggiData(Trim(r.Scadenza.text()));
+    const auto scadenza = LeggiDataCampo(TrimView(r.Scadenza.bytes()));
     bool ok = false;
-    const int preavviso = Trim(r.Preavviso.text()).toInt(&ok);
+    const int preavviso = TrimView(r.Preavviso.bytes()).toInt(&ok);
     if (!scadenza || !ok) return std::nullopt;
     return scadenza->addDays(-preavviso) <= day;
 }

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class LineWriter;
 class QDate;
 
 using InstructorPicks = PickTable<TIstruttoreRec>;
@@ -15,6 +16,7 @@ using InstructorPicks = PickTable<TIstruttoreRec>;
 QString LineaIstruttore(const TIstruttoreRec& r);
 // Surname and name in 30, contact, expiry, fee, instalment, contract type: the contracts line.
 QString LineaContratto(const TIstruttoreRec& r);
+void ScriviLineaContratto(LineWriter& w, const TIstruttoreRec& r);
 // "Surname Name", each part trimmed.
 QString NomeIstruttore(const TIstruttoreRec& r);
 

@@ -153,9 +153,8 @@ QString RiepilogoRicevute::annoRiepilogo() const {
     return frmRicevute ? Trim(frmRicevute->lblAnno->text()) : QString();
 }
 
-bool RiepilogoRicevute::nelPeriodo(const MeseAnno& p, const QString& anno) const {
+bool RiepilogoRicevute::nelPeriodo(const MeseAnno& p, const QString& anno, int scelta) const {
     if (p.anno != anno) return false;
-    const int scelta = cboSelezione->currentIndex();
     switch (values_.periodo) {
     case RiepilogoValues::Periodo::Mese: return p.mese == scelta + 1;
     case RiepilogoValues::Periodo::Trimestre: return p.mese != 0 && (p.mese - 1) / 3 == scelta;
@@ -173,19 +172,21 @@ void RiepilogoRicevute::Costruisci() {
     const QString path = frmRicevute ? Trim(frmRicevute->lblFile->text()) : QString();
     std::array<double, 4> somme{};
     bool datata = false;
+    const QByteArray prefisso = prefissoRicevuta.toUtf8();
+    const int scelta = cboSelezione->currentIndex();
     beginFill();
     try {
         forEachRecord<TDocumentoRec>(path, [&](const TDocumentoRec& r, qint64 index) {
-            const QString data = Trim(r.Data.text());
+            const QByteArrayView data = TrimView(r.Data.bytes());
             if (data.isEmpty()) return;
             datata = true;
-            if (!nelPeriodo(MeseAnnoDi(data), anno)) return;
+            if (!nelPeriodo(MeseAnnoDiCampo(data), anno, scelta)) return;
             const std::array<std::optional<double>, 4> importi = {
-                LeggiNumero(r.TotCorrispettivi.text()), LeggiNumero(r.Acconti.text()), LeggiNumero(r.Tassa.text()),
-                LeggiNumero(r.Totale.text())};
+                LeggiNumeroCampo(r.TotCorrispettivi.bytes()), LeggiNumeroCampo(r.Acconti.bytes()),
+                LeggiNumeroCampo(r.Tassa.bytes()), LeggiNumeroCampo(r.Totale.bytes())};
             for (const auto& i : importi)
                 if (!i) return;
-            addLine(RigaDocumento(r, prefissoRicevuta), index);
+            addWrittenLine(index, [&](LineWriter& w) { ScriviRigaDocumento(w, r, prefisso); });
             for (size_t i = 0; i < somme.size(); ++i) somme[i] += *importi[i];
         });
     } catch (const FileError&) {

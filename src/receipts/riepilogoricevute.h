@@ -53,7 +53,7 @@ private:
     QWidget* creaTitolo();
     QWidget* creaTotali();
     QString annoRiepilogo() const;
-    bool nelPeriodo(const MeseAnno& p, const QString& anno) const;
+    bool nelPeriodo(const MeseAnno& p, const QString& anno, int scelta) const;
     void mostraTotali(const std::array<double, 4>& somme);
 
     RiepilogoValues values_;

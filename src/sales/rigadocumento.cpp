@@ -1,14 +1,25 @@
 #include "sales/rigadocumento.h"
 
 #include "common/listwindow.h"
-#include "core/routines.h"
 
-using namespace Qt::StringLiterals;
+void ScriviRigaDocumento(LineWriter& w, const TDocumentoRec& r, QUtf8StringView prefisso) {
+    w.text(prefisso)
+        .column(r.NumRic.bytes(), 12)
+        .text("  Data: ")
+        .column(r.Data.bytes(), 10)
+        .text("  ")
+        .column(r.Cliente.bytes(), 30)
+        .text("  C.F. ")
+        .column(r.CodFiscCliente.bytes(), 16)
+        .text("  Acconti: € ")
+        .column(r.Acconti.bytes(), 8)
+        .text("  Bollo: ")
+        .column(r.Tassa.bytes(), 8)
+        .text("  Totale: € ")
+        .trimmed(r.TotCorrispettivi.bytes());
+}
 
 QString RigaDocumento(const TDocumentoRec& r, const QString& prefisso) {
-    return prefisso + IncolonnaTesto(r.NumRic.text(), 12) + u"  Data: "_s + IncolonnaTesto(r.Data.text(), 10) +
-           u"  "_s + IncolonnaTesto(r.Cliente.text(), 30) + u"  C.F. "_s +
-           IncolonnaTesto(r.CodFiscCliente.text(), 16) + u"  Acconti: € "_s + IncolonnaTesto(r.Acconti.text(), 8) +
-           u"  Bollo: "_s + IncolonnaTesto(r.Tassa.text(), 8) + u"  Totale: € "_s +
-           Trim(r.TotCorrispettivi.text());
+    const QByteArray p = prefisso.toUtf8();
+    return LineWriter::lineText([&](LineWriter& w) { ScriviRigaDocumento(w, r, p); });
 }

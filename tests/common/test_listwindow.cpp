@@ -1,5 +1,6 @@
 #include "common/listwindow.h"
 #include "core/routines.h"
+#include "core/win1252.h"
 #include "testsupport.h"
 
 #include <QLineEdit>
@@ -66,6 +67,29 @@ TEST(IncolonnaTesto, FillsOrCutsTheTrimmedTextToTheWidth) {
     for (const Case& c : {Case{"abcd", 6, "abcd  "}, Case{"  abcd  ", 3, "abc"}, Case{"", 4, "    "},
                           Case{"\tàè ", 3, "àè "}, Case{"x", 1, "x"}})
         EXPECT_EQ(IncolonnaTesto(QString::fromUtf8(c.text), c.n), QString::fromUtf8(c.expected)) << c.text;
+}
+
+// A line written from a record's bytes is the line the text routines build of the decoded texts,
+// with characters of two and three bytes in UTF-8 cut and counted as one.
+TEST(LineWriter, WritesTheLineTheTextRoutinesBuild) {
+    struct Case { QByteArray field; int width; };
+    const Case cases[] = {{"abcd", 6},        {"  abcd  ", 3},  {"", 4},           {"\t\xE0\xE8 ", 3},
+                          {"x", 1},           {"x", 0},         {"\x80\x80\x80", 2}, {"Citt\xE0 \x80", 5},
+                          {"\xE0\xE8\xEC", 2}, {"abc", -1},      {"0123456789abcdefgh", 9}};
+    for (const Case& c : cases) {
+        const QString text = fromWin1252(c.field);
+        const QString written = LineWriter::lineText([&](LineWriter& w) {
+            w.text("> ").column(c.field, c.width).text(" | ").trimmed(c.field).text(" \u20AC");
+        });
+        EXPECT_EQ(written, "> " + IncolonnaTesto(text, c.width) + " | " + Trim(text) + QString::fromUtf8(" \u20AC"))
+            << c.field.toStdString() << " " << c.width;
+        // A column of what several pieces wrote, cut or filled as one.
+        const QString joined = LineWriter::lineText([&](LineWriter& w) {
+            w.beginColumn().trimmed(c.field).text("\u00E8").trimmed(c.field).endColumn(c.width);
+        });
+        EXPECT_EQ(joined, (Trim(text) + QChar(0xE8) + Trim(text) + QString(std::max(c.width, 0), u' ')).left(std::max(c.width, 0)))
+            << c.field.toStdString();
+    }
 }
 
 TEST_F(ListWindows, TrovaSuccessivoWalksTheMatchesAndWrapsAround) {
