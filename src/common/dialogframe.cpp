@@ -52,7 +52,7 @@ Band makeBand(QWidget* parent, const QString& title, const QString& subtitle) {
     auto* logo = new QLabel(b.band);
     logo->setObjectName(QStringLiteral("icoBand"));
     logo->setFixedSize(40, 40);
-    logo->setPixmap(QIcon(QStringLiteral(":/icons/logo.svg")).pixmap(QSize(40, 40), logo->devicePixelRatioF()));
+    logo->setPixmap(programIcon(QStringLiteral(":/icons/logo.svg")).pixmap(QSize(40, 40), logo->devicePixelRatioF()));
     row->addWidget(logo);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);

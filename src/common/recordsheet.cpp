@@ -169,7 +169,7 @@ SheetDialog::SheetDialog(QWidget* owner, const QString& name, Output output, rep
     setStyleSheet(dialogStyle());
     const DialogFrame frame = dialogFrame(this, repDocumento.name);
     auto* icon = new QLabel(this);
-    icon->setPixmap(QIcon(QString::fromUtf8(texts.icon)).pixmap(QSize(72, 72)));
+    icon->setPixmap(programIcon(QString::fromUtf8(texts.icon)).pixmap(QSize(72, 72)));
     icon->setAlignment(Qt::AlignCenter);
     frame.body->addWidget(icon, 1);
     // "Annulla" is made first so it comes first in the Tab order, and holds the focus when the

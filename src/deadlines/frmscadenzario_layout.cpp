@@ -48,7 +48,7 @@ QFrame* card() {
 
 QLabel* picture(const QString& name, const QString& svg, int size) {
     auto* l = named(new QLabel, name);
-    l->setPixmap(QIcon(u":/icons/%1.svg"_s.arg(svg)).pixmap(QSize(size, size)));
+    l->setPixmap(programIcon(u":/icons/%1.svg"_s.arg(svg)).pixmap(QSize(size, size)));
     l->setAlignment(Qt::AlignCenter);
     return l;
 }

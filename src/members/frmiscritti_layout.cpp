@@ -64,7 +64,7 @@ QWidget* TfrmIscritti::creaColonnaSinistra() {
     btnZoom = icon("btnZoom", QStringLiteral("zoom"));
     btnCancFoto = icon("btnCancFoto", QStringLiteral("cancella"));
     btnSfoglia = button("btnSfoglia", QStringLiteral("Carica foto"));
-    btnSfoglia->setIcon(QIcon(QStringLiteral(":/icons/foto.svg")));
+    btnSfoglia->setIcon(programIcon(QStringLiteral(":/icons/foto.svg")));
     tools->addWidget(btnZoom);
     tools->addWidget(btnCancFoto);
     tools->addWidget(btnSfoglia, 1);
@@ -190,7 +190,7 @@ QWidget* TfrmIscritti::creaAntropometria() {
     txtStatura = edit("txtStatura");
     txtImc = edit("txtImc");
     btnCalcolaImc = button("btnCalcolaImc", QStringLiteral("Calcola I.M.C."));
-    btnCalcolaImc->setIcon(QIcon(QStringLiteral(":/icons/imc.svg")));
+    btnCalcolaImc->setIcon(programIcon(QStringLiteral(":/icons/imc.svg")));
 
     auto* body = grid({
         {{captioned(QStringLiteral("Taglia corporea:"), txtTaglia), 6},
@@ -229,7 +229,7 @@ QWidget* TfrmIscritti::creaRiepilogo(const Riepilogo& r) {
     r.impInizio = icon(name("impDataInizio"), QStringLiteral("calendario"));
     r.impFine = icon(name("impDataFine"), QStringLiteral("calendario"));
     r.visualizza = button(name("btnVisualizza"), QStringLiteral("Visualizza riepilogo"));
-    r.visualizza->setIcon(QIcon(QStringLiteral(":/icons/riepilogo.svg")));
+    r.visualizza->setIcon(programIcon(QStringLiteral(":/icons/riepilogo.svg")));
     auto* go = new QWidget;
     auto* gl = new QHBoxLayout(go);
     gl->setContentsMargins(3, 10, 3, 0);

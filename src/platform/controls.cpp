@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QHash>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -577,12 +578,30 @@ void styleCalendar(QCalendarWidget* calendar) {
         "QToolButton::menu-indicator { image: none; }"));
     auto arrow = [calendar](const char* name, const QString& icon) {
         if (auto* b = calendar->findChild<QToolButton*>(QString::fromLatin1(name))) {
-            b->setIcon(QIcon(icon));
+            b->setIcon(programIcon(icon));
             b->setIconSize(QSize(18, 18));
         }
     };
     arrow("qt_calendar_prevmonth", QStringLiteral(":/icons/indietro.svg"));
     arrow("qt_calendar_nextmonth", QStringLiteral(":/icons/avanti.svg"));
+}
+
+namespace {
+// Let go with the application, before the pictures' system goes.
+QHash<QString, QIcon>& madeIcons() {
+    static QHash<QString, QIcon>* made = [] {
+        qAddPostRoutine([] { madeIcons().clear(); });
+        return new QHash<QString, QIcon>;
+    }();
+    return *made;
+}
+}  // namespace
+
+QIcon programIcon(const QString& path) {
+    QHash<QString, QIcon>& made = madeIcons();
+    auto it = made.constFind(path);
+    if (it == made.cend()) it = made.insert(path, QIcon(path));
+    return *it;
 }
 
 QToolButton* makeCommand(QWidget* parent, const QString& name, const QString& icon, const QString& caption) {
@@ -592,7 +611,7 @@ QToolButton* makeCommand(QWidget* parent, const QString& name, const QString& ic
     b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);
     if (!icon.isEmpty()) {
-        b->setIcon(QIcon(icon));
+        b->setIcon(programIcon(icon));
         b->setIconSize(QSize(32, 32));
     }
     if (!caption.isEmpty()) {

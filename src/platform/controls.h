@@ -110,6 +110,9 @@ QImage picture(const QLabel* control);
 void styleCalendar(QCalendarWidget* calendar);
 
 // A clickable command icon with its caption, from an SVG of the resources.
+// The program's icon at that resource path, made once and shared: a window opened again draws its
+// icons from the pixmaps already rendered instead of reading and rendering the pictures anew.
+QIcon programIcon(const QString& path);
 QToolButton* makeCommand(QWidget* parent, const QString& name, const QString& icon, const QString& caption = {});
 
 

@@ -1,6 +1,7 @@
 #include "platform/dialogs.h"
 
 #include "platform/buttons.h"
+#include "platform/controls.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 
@@ -61,7 +62,7 @@ int runBox(Box kind, const QString& text, QMessageBox::StandardButtons buttons) 
     box.setObjectName(QStringLiteral("msgBox"));
     box.setStyleSheet(buttonStyle());
     const QString file = iconFile(kind);
-    if (!file.isEmpty()) box.setIconPixmap(QIcon(file).pixmap(QSize(48, 48), box.devicePixelRatioF()));
+    if (!file.isEmpty()) box.setIconPixmap(programIcon(file).pixmap(QSize(48, 48), box.devicePixelRatioF()));
     if (auto* b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("Sì"));
     if (auto* b = box.button(QMessageBox::Cancel)) b->setText(QStringLiteral("Annulla"));
     for (QAbstractButton* b : box.buttons()) b->setIcon(QIcon());

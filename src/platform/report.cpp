@@ -2,6 +2,7 @@
 
 #include "core/routines.h"
 #include "platform/choicestyle.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 
@@ -483,7 +484,7 @@ private:
 QToolButton* toolButton(QWidget* parent, const QString& name, const QString& icon, const QString& text) {
     auto* b = new QToolButton(parent);
     b->setObjectName(name);
-    b->setIcon(QIcon(icon));
+    b->setIcon(programIcon(icon));
     b->setIconSize(QSize(24, 24));
     b->setText(text);
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

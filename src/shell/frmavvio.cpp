@@ -160,7 +160,7 @@ QToolButton* TfrmAvvio::menuIcon(const QString& name, const QString& icon, const
     auto* b = new QToolButton(this);
     b->setObjectName(name);
     b->setProperty("menuIcon", true);
-    b->setIcon(QIcon(icon));
+    b->setIcon(programIcon(icon));
     b->setIconSize(QSize(36, 36));
     b->setText(caption);
     b->setToolTip(tip);

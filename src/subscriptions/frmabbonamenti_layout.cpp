@@ -1,5 +1,6 @@
 // The controls of the subscriptions window and their arrangement.
 #include "common/archivelayout.h"
+#include "platform/controls.h"
 #include "subscriptions/frmabbonamenti.h"
 
 #include <QBoxLayout>
@@ -55,7 +56,7 @@ QWidget* TfrmAbbonamenti::creaDataScadenza() {
     txtMeseRic = combo("txtMeseRic");
     lblAnnoRic = edit("lblAnnoRic");
     btnInserisciSca = button("btnInserisciSca", u"Inserisci in Scadenzario"_s);
-    btnInserisciSca->setIcon(QIcon(u":/icons/scadenze.svg"_s));
+    btnInserisciSca->setIcon(programIcon(u":/icons/scadenze.svg"_s));
     auto* body = grid({
         {{captioned(u"Giorno:"_s, txtGiornoRic), 3},
          {captioned(u"Mese:"_s, txtMeseRic), 5},
