@@ -199,3 +199,18 @@ TEST(Chart, OtherPointsReplaceTheOnesShownInEitherKind) {
         }
     }
 }
+
+// A hidden chart is drawn when shown, with everything that changed meanwhile.
+TEST(Chart, ShowsWhatChangedWhileItWasHidden) {
+    chart::Chart c;
+    filled(c).hide();
+    c.setPoints({{3, QStringLiteral("Luglio"), 0xFF00FF00}});
+    c.setKind(chart::Kind::Pie);
+    c.setLegendTitle(QStringLiteral("Visite:"));
+    c.show();
+    EXPECT_EQ(legendTexts(c), (QStringList{QStringLiteral("Visite:"), QStringLiteral("Luglio")}));
+    QPieSeries* pie = topPie(c);
+    ASSERT_NE(pie, nullptr);
+    ASSERT_EQ(pie->count(), 2);
+    EXPECT_EQ(pie->slices()[1]->value(), 3);
+}
