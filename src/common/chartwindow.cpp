@@ -142,8 +142,8 @@ QWidget* ChartWindow::chartPanel() {
 void ChartWindow::FormShow() {
     txtAnno->setText(today().toString(QStringLiteral("yyyy")));
     txtAnno->setFocus();
+    panContainer->hide();   // first, so the chart emptied is not drawn
     ChartStats->clear();
-    panContainer->hide();
     panAvvio->show();
 }
 
