@@ -142,18 +142,19 @@ QWidget* ChartWindow::chartPanel() {
 void ChartWindow::FormShow() {
     txtAnno->setText(today().toString(QStringLiteral("yyyy")));
     txtAnno->setFocus();
+    panContainer->hide();   // first, so the chart emptied is not drawn
     ChartStats->clear();
-    panContainer->hide();
     panAvvio->show();
 }
 
+// Read in place, for it runs once for every record of the year.
 int ChartWindow::monthOf(const QString& date, const QString& year) const {
-    const QString d = Trim(date) + QString(10, u' ');
-    const QString month = Trim(SottoStringa(d, 4, 2));
-    if (Trim(SottoStringa(d, 7, 4)) != year) return 0;
-    for (int m = 1; m <= 12; ++m)
-        if (month == QStringLiteral("%1").arg(m, 2, 10, QChar(u'0'))) return m;
-    return 0;
+    const QStringView d = TrimView(date);
+    if (TrimView(d.mid(6, 4)) != year) return 0;
+    const QStringView month = TrimView(d.mid(3, 2));   // "01" to "12"
+    if (month.size() != 2 || month[0] < u'0' || month[0] > u'1' || month[1] < u'0' || month[1] > u'9') return 0;
+    const int m = (month[0].unicode() - u'0') * 10 + (month[1].unicode() - u'0');
+    return m >= 1 && m <= 12 ? m : 0;
 }
 
 // The year's values, or nothing when the file cannot be read. A record whose value cannot be

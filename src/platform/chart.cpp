@@ -76,8 +76,16 @@ void Chart::setKind(Kind kind) {
     redraw();
 }
 
+// A hidden chart is drawn when it is shown: nothing lays out a chart that nobody sees.
 void Chart::redraw() {
-    if (drawing_) drawing_->show(figureOf(content_));
+    if (!drawing_) return;
+    stale_ = !isVisible();
+    if (!stale_) drawing_->show(figureOf(content_));
+}
+
+void Chart::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (stale_) redraw();
 }
 
 void Chart::paint(QPainter& painter, const QRectF& target) const {

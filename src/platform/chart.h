@@ -43,10 +43,14 @@ public:
     // The module's view that shows the chart; null without the module.
     QWidget* view() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void redraw();
     Content content_;
     std::unique_ptr<Drawing> drawing_;
+    bool stale_ = false;   // changed while hidden: drawn when shown
 };
 
 }  // namespace chart

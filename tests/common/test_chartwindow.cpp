@@ -55,6 +55,12 @@ protected:
     }
 };
 
+// The default date rule, reachable from a test.
+class TfrmStatRegola : public TfrmStatProva {
+public:
+    using TfrmStatProva::monthOf;
+};
+
 class ChartWindows : public ProgramTest {
 protected:
     void open(TfrmStatProva& w, const QString& year = QStringLiteral("2024")) {
@@ -207,4 +213,19 @@ TEST_F(ChartWindows, TheYearBoxTakesDigitsAndEnterMovesToApri) {
     w.cmdGuida->click();
     w.imgGuida->click();
     EXPECT_EQ(w.helpShown, 2);
+}
+
+// The default rule: the month in characters 4 and 5 of the trimmed date, the year in 7 to 10, each
+// trimmed; the month is one of "01" to "12", in ASCII digits.
+TEST_F(ChartWindows, TheDefaultRuleReadsTheMonthAndYearByTheirPlaces) {
+    const std::vector<std::pair<const char*, int>> cases = {
+        {"05/03/2024", 3},    {"31/12/2024", 12},   {"  05/11/2024 ", 11}, {"05/11/2024x", 11},
+        {"xx-10-2024", 10},   {"05/03/2024 1", 3},  {"05/00/2024", 0},     {"05/13/2024", 0},
+        {"05/1a/2024", 0},    {"05/ 3/2024", 0},    {"05/3 /2024", 0},     {"5/03/2024", 0},
+        {"05/03/2023", 0},    {"05/03/24", 0},      {"05/03/ 2024", 0},    {"05/03", 0},
+        {"", 0},              {"05/\u0660\u0663/2024", 0},
+    };
+    TfrmStatRegola w;
+    for (const auto& [date, month] : cases)
+        EXPECT_EQ(w.monthOf(QString::fromUtf8(date), QStringLiteral("2024")), month) << date;
 }

@@ -1,8 +1,10 @@
 #include "platform/chart.h"
 #include "testsupport.h"
 
+#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChartView>
+#include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QLegendMarker>
 #include <QPainter>
@@ -10,6 +12,7 @@
 #include <QPieSeries>
 #include <QStackedBarSeries>
 #include <QTest>
+#include <QValueAxis>
 
 namespace {
 std::vector<chart::Point> threePoints() {
@@ -41,6 +44,20 @@ QStringList legendTexts(chart::Chart& c) {
     for (QLegendMarker* m : drawn(c)->legend()->markers())
         if (m->isVisible()) l << m->label();
     return l;
+}
+
+QPieSeries* topPie(const chart::Chart& c) {
+    QPieSeries* pie = nullptr;
+    for (QAbstractSeries* s : drawn(c)->series())
+        if (auto* p = qobject_cast<QPieSeries*>(s)) pie = p;   // the last one is on top
+    return pie;
+}
+
+// The foot is the chart's one text item.
+QString footText(const chart::Chart& c) {
+    for (QGraphicsItem* item : drawn(c)->childItems())
+        if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item)) return t->text();
+    return {};
 }
 
 int pageCount(const QByteArray& pdf) { return int(pdf.count("/Type /Page\n")); }
@@ -125,4 +142,75 @@ TEST(Chart, PrintsOnePagePerCopy) {
         const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         EXPECT_EQ(pageCount(bytes), copies) << copies;
     }
+}
+
+// Other points of the same number and kind go on the chart shown: nothing of the previous ones stays.
+TEST(Chart, OtherPointsReplaceTheOnesShownInEitherKind) {
+    const std::vector<chart::Point> others = {{400, QStringLiteral("Aprile"), 0xFFFF00FF},
+                                              {0, QStringLiteral("Maggio"), 0xFFC0DCC0},
+                                              {7, QStringLiteral("Giugno"), 0xFFFFFF00}};
+    const QStringList legend = {QStringLiteral("Visite:"), QStringLiteral("Aprile"), QStringLiteral("Maggio"),
+                                QStringLiteral("Giugno")};
+    for (chart::Kind kind : {chart::Kind::Bars, chart::Kind::Pie}) {
+        chart::Chart c;
+        filled(c).setKind(kind);
+        c.setPoints(others);
+        c.setTitle(QStringLiteral("Ingressi"));
+        c.setFoot(QStringLiteral("Altro piede"));
+        c.setLegendTitle(QStringLiteral("Visite:"));
+        EXPECT_EQ(legendTexts(c), legend) << int(kind);
+        EXPECT_EQ(drawn(c)->title(), QStringLiteral("Ingressi"));
+        EXPECT_EQ(footText(c), QStringLiteral("Altro piede"));
+        if (kind == chart::Kind::Bars) {
+            auto* bars = qobject_cast<QStackedBarSeries*>(drawn(c)->series().value(0));
+            ASSERT_NE(bars, nullptr);
+            ASSERT_EQ(bars->count(), 4);
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_EQ(bars->barSets()[i + 1]->label(), others[size_t(i)].label);
+                for (int j = 0; j < 3; ++j)
+                    EXPECT_EQ(bars->barSets()[i + 1]->at(j), i == j ? others[size_t(i)].value : 0) << i << j;
+            }
+            EXPECT_EQ(bars->barSets()[1]->brush().gradient()->stops()[1].second, QColor(0xFFFF00FF).lighter(140));
+            auto* months = qobject_cast<QBarCategoryAxis*>(drawn(c)->axes(Qt::Horizontal).value(0));
+            ASSERT_NE(months, nullptr);
+            EXPECT_EQ(months->categories(), legend.mid(1));
+            auto* values = qobject_cast<QValueAxis*>(drawn(c)->axes(Qt::Vertical).value(0));
+            ASSERT_NE(values, nullptr);
+            EXPECT_EQ(values->max(), 450);   // 400 and room above it, in steps of 50
+            EXPECT_EQ(values->tickInterval(), 50);
+        } else {
+            QPieSeries* pie = topPie(c);
+            ASSERT_NE(pie, nullptr);
+            ASSERT_EQ(pie->count(), 4);
+            EXPECT_EQ(pie->slices()[1]->value(), 400);
+            EXPECT_EQ(pie->slices()[1]->label(), QStringLiteral("400"));
+            EXPECT_FALSE(pie->slices()[2]->isLabelVisible());   // was 0, is 0
+            EXPECT_EQ(pie->slices()[3]->label(), QStringLiteral("7"));
+            EXPECT_TRUE(pie->slices()[3]->isLabelVisible());    // was 12
+            EXPECT_NEAR(pie->slices()[1]->percentage(), 400.0 / 407, 1e-9);
+            auto* rim = qobject_cast<QPieSeries*>(drawn(c)->series().value(0));   // under the pie
+            ASSERT_TRUE(rim && rim != pie);
+            EXPECT_NEAR(rim->slices()[0]->percentage(), 400.0 / 407, 1e-9);
+            // Points that add up to nothing leave no slice of the previous ones.
+            c.setPoints({{0, QStringLiteral("Aprile"), 0xFFFF00FF}, {0, QStringLiteral("Maggio"), 0xFFC0DCC0},
+                         {0, QStringLiteral("Giugno"), 0xFFFFFF00}});
+            for (QAbstractSeries* s : drawn(c)->series())
+                for (QPieSlice* slice : qobject_cast<QPieSeries*>(s)->slices()) EXPECT_EQ(slice->angleSpan(), 0);
+        }
+    }
+}
+
+// A hidden chart is drawn when shown, with everything that changed meanwhile.
+TEST(Chart, ShowsWhatChangedWhileItWasHidden) {
+    chart::Chart c;
+    filled(c).hide();
+    c.setPoints({{3, QStringLiteral("Luglio"), 0xFF00FF00}});
+    c.setKind(chart::Kind::Pie);
+    c.setLegendTitle(QStringLiteral("Visite:"));
+    c.show();
+    EXPECT_EQ(legendTexts(c), (QStringList{QStringLiteral("Visite:"), QStringLiteral("Luglio")}));
+    QPieSeries* pie = topPie(c);
+    ASSERT_NE(pie, nullptr);
+    ASSERT_EQ(pie->count(), 2);
+    EXPECT_EQ(pie->slices()[1]->value(), 3);
 }

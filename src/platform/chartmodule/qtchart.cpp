@@ -15,6 +15,7 @@
 #include <QStackedBarSeries>
 #include <QValueAxis>
 #include <cmath>
+#include <optional>
 
 namespace chart {
 namespace {
@@ -81,19 +82,30 @@ double tickStep(double max) {
             if (max / (step = f * decade) <= 8) return step;
 }
 
-void addValueAxis(QChart& c, QAbstractSeries* s, const std::vector<Point>& points) {
+// Ticks and range for the highest of the points, each set only when it changes.
+void scaleValueAxis(QValueAxis& axis, const std::vector<Point>& points) {
     double max = 0;
     for (const Point& p : points) max = std::max(max, p.value);
-    auto* axis = new QValueAxis;
     const double step = tickStep(std::max(max, 1.0));
+    if (axis.tickInterval() != step) axis.setTickInterval(step);
+    // Room above the highest bar for its value.
+    const double top = std::ceil(std::max(max, 1.0) * 1.12 / step) * step;
+    if (axis.min() != 0 || axis.max() != top) axis.setRange(0, top);
+}
+
+void addValueAxis(QChart& c, QAbstractSeries* s, const std::vector<Point>& points) {
+    auto* axis = new QValueAxis;
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0);
-    axis->setTickInterval(step);
-    // Room above the highest bar for its value.
-    axis->setRange(0, std::ceil(std::max(max, 1.0) * 1.12 / step) * step);
+    scaleValueAxis(*axis, points);
     axis->setLabelFormat(QStringLiteral("%.0f"));
     c.addAxis(axis, Qt::AlignLeft);
     s->attachAxis(axis);
+}
+
+void colourBar(QBarSet& set, QRgb colour) {
+    set.setBrush(barBrush(QColor::fromRgba(colour)));
+    set.setPen(edgePen(QColor::fromRgba(colour)));
 }
 
 // Each point is a stack of its own in its own category, so every bar keeps its colour and its
@@ -111,8 +123,7 @@ void addBars(QChart& c, const Content& k) {
         const Point& p = k.points[size_t(i)];
         auto* set = new QBarSet(p.label);
         for (int j = 0; j < n; ++j) set->append(i == j ? p.value : 0);
-        set->setBrush(barBrush(QColor::fromRgba(p.colour)));
-        set->setPen(edgePen(QColor::fromRgba(p.colour)));
+        colourBar(*set, p.colour);
         set->setLabelColor(Qt::black);
         series->append(set);
         categories << p.label;
@@ -136,6 +147,15 @@ QPieSeries* pie(double verticalPosition) {
     return s;
 }
 
+// A slice and the part of the rim under it.
+void colourSlice(QPieSlice& under, QPieSlice& slice, QRgb rgb) {
+    const QColor colour = QColor::fromRgba(rgb);
+    under.setBrush(colour.darker(165));
+    under.setPen(edgePen(colour));
+    slice.setBrush(sliceBrush(colour));
+    slice.setPen(edgePen(colour));
+}
+
 // The pie is drawn over a darker copy of itself set a little lower: the copy shows as the pie's rim.
 void addPie(QChart& c, const Figure& f) {
     const Content& k = f.content;
@@ -146,13 +166,9 @@ void addPie(QChart& c, const Figure& f) {
     heading->setBrush(Qt::transparent);
     heading->setPen(Qt::NoPen);
     for (const Point& p : k.points) {
-        const QColor colour = QColor::fromRgba(p.colour);
         QPieSlice* under = rim->append(QString(), p.value);
-        under->setBrush(colour.darker(165));
-        under->setPen(edgePen(colour));
         QPieSlice* slice = top->append(f.valueTexts[size_t(&p - k.points.data())], p.value);
-        slice->setBrush(sliceBrush(colour));
-        slice->setPen(edgePen(colour));
+        colourSlice(*under, *slice, p.colour);
         slice->setLabelVisible(p.value > 0);
         slice->setLabelColor(Qt::black);
     }
@@ -171,7 +187,7 @@ void styleLegendTitle(QChart& c) {
     if (markers.isEmpty()) return;
     QFont f = c.legend()->font();
     f.setBold(true);
-    markers.front()->setFont(f);
+    if (markers.front()->font() != f) markers.front()->setFont(f);
 }
 
 void setUp(QChart& c) {
@@ -195,6 +211,71 @@ void build(QChart& c, const Figure& f) {
     setFoot(c, k.foot);
 }
 
+// The bars of `was` take the values, labels and colours of `k`, as many points of the same kind.
+void updateBars(QChart& c, const Content& was, const Content& k) {
+    auto* series = static_cast<QStackedBarSeries*>(c.series().front());
+    const QList<QBarSet*> sets = series->barSets();
+    if (k.legendTitle != was.legendTitle) sets.front()->setLabel(k.legendTitle);
+    bool relabelled = false;
+    for (size_t i = 0; i < k.points.size(); ++i) {
+        const Point &p = k.points[i], &q = was.points[i];
+        QBarSet* set = sets[qsizetype(i) + 1];
+        if (p.label != q.label) {
+            set->setLabel(p.label);
+            relabelled = true;
+        }
+        if (p.colour != q.colour) colourBar(*set, p.colour);
+        if (p.value != q.value) set->replace(qsizetype(i), p.value);
+    }
+    if (relabelled) {
+        QStringList categories;
+        for (const Point& p : k.points) categories << p.label;
+        static_cast<QBarCategoryAxis*>(c.axes(Qt::Horizontal).front())->setCategories(categories);
+    }
+    scaleValueAxis(*static_cast<QValueAxis*>(c.axes(Qt::Vertical).front()), k.points);
+}
+
+// Likewise the slices of the pie, its rim and the legend's names of the points.
+void updatePie(QChart& c, const Content& was, const Figure& f) {
+    const Content& k = f.content;
+    auto* rim = static_cast<QPieSeries*>(c.series().front());
+    auto* top = static_cast<QPieSeries*>(c.series().back());
+    const QList<QPieSlice*> under = rim->slices(), slices = top->slices();
+    if (k.legendTitle != was.legendTitle) slices.front()->setLabel(k.legendTitle);
+    const QList<QLegendMarker*> markers = c.legend()->markers(top);
+    for (size_t i = 0; i < k.points.size(); ++i) {
+        const Point &p = k.points[i], &q = was.points[i];
+        QPieSlice* slice = slices[qsizetype(i) + 1];
+        if (p.colour != q.colour) colourSlice(*under[qsizetype(i)], *slice, p.colour);
+        if (p.value != q.value) {
+            under[qsizetype(i)]->setValue(p.value);
+            slice->setValue(p.value);
+            slice->setLabelVisible(p.value > 0);
+        }
+        if (slice->label() != f.valueTexts[i]) slice->setLabel(f.valueTexts[i]);
+        if (p.label != q.label) markers[qsizetype(i) + 1]->setLabel(p.label);
+    }
+}
+
+// The chart `was` drawn takes the figure, as many points of the same kind: what changed is set
+// again and nothing else, so the chart is not laid out anew.
+void update(QChart& c, const Content& was, const Figure& f) {
+    const Content& k = f.content;
+    if (k.title != was.title) c.setTitle(k.title);
+    if (k.kind == Kind::Bars) updateBars(c, was, k);
+    else updatePie(c, was, f);
+    styleLegendTitle(c);
+    if (k.foot != was.foot) setFoot(c, k.foot);
+}
+
+// A pie whose values add up to nothing: Qt Charts leaves such slices where they were, so it is
+// drawn on a chart of its own.
+bool emptyPie(const Content& k) {
+    double total = 0;
+    for (const Point& p : k.points) total += p.value;
+    return k.kind == Kind::Pie && total == 0;
+}
+
 class ChartsDrawing final : public Drawing {
 public:
     explicit ChartsDrawing(QWidget* parent) : view_(new QChartView(parent)) {
@@ -202,14 +283,21 @@ public:
     }
     QWidget* view() override { return view_; }
 
-    // A chart made anew each time leaves nothing of the previous kind or points behind.
+    // A figure of the kind and number of points shown is put on the chart shown. Any other gets a
+    // chart made anew, which leaves nothing of the previous kind or points behind.
     void show(const Figure& figure) override {
-        auto* fresh = new QChart;
-        setUp(*fresh);
-        build(*fresh, figure);
-        QChart* previous = view_->chart();
-        view_->setChart(fresh);
-        delete previous;
+        const Content& k = figure.content;
+        if (shown_ && shown_->kind == k.kind && shown_->points.size() == k.points.size() && !emptyPie(k)) {
+            update(*view_->chart(), *shown_, figure);
+        } else {
+            auto* fresh = new QChart;
+            setUp(*fresh);
+            build(*fresh, figure);
+            QChart* previous = view_->chart();
+            view_->setChart(fresh);
+            delete previous;
+        }
+        shown_ = k;
     }
 
     void paint(QPainter& painter, const QRectF& target, const Figure& figure) const override {
@@ -233,6 +321,7 @@ public:
 
 private:
     QChartView* view_;
+    std::optional<Content> shown_;   // what the chart on the view shows
 };
 
 }  // namespace
