@@ -148,12 +148,18 @@ void ChartWindow::FormShow() {
 }
 
 // Read in place, for it runs once for every record of the year.
-int ChartWindow::monthOf(const QString& date, const QString& year) const {
-    const QStringView d = TrimView(date);
-    if (TrimView(d.mid(6, 4)) != year) return 0;
-    const QStringView month = TrimView(d.mid(3, 2));   // "01" to "12"
-    if (month.size() != 2 || month[0] < u'0' || month[0] > u'1' || month[1] < u'0' || month[1] > u'9') return 0;
-    const int m = (month[0].unicode() - u'0') * 10 + (month[1].unicode() - u'0');
+// A Windows-1252 byte is one character, so the places are those of the decoded text; the year
+// typed in the start panel is digits, which the code page writes as Latin-1 does.
+int ChartWindow::monthOf(QByteArrayView date, const QString& year) const {
+    const QByteArrayView d = TrimView(date);
+    // Up to n bytes from `from`, as far as the field goes.
+    const auto part = [&d](qsizetype from, qsizetype n) {
+        return from >= d.size() ? QByteArrayView() : d.sliced(from, std::min(n, d.size() - from));
+    };
+    if (QLatin1StringView(TrimView(part(6, 4))) != year) return 0;
+    const QByteArrayView month = TrimView(part(3, 2));   // "01" to "12"
+    if (month.size() != 2 || month[0] < '0' || month[0] > '1' || month[1] < '0' || month[1] > '9') return 0;
+    const int m = (month[0] - '0') * 10 + (month[1] - '0');
     return m >= 1 && m <= 12 ? m : 0;
 }
 
@@ -162,7 +168,7 @@ int ChartWindow::monthOf(const QString& date, const QString& year) const {
 std::optional<std::array<double, 12>> ChartWindow::monthlyValues(const QString& path, const QString& year) {
     std::array<double, 12> values{};
     try {
-        readRecords(path, [&](const QString& date, const std::function<std::optional<double>()>& value) {
+        readRecords(path, [&](QByteArrayView date, const std::function<std::optional<double>()>& value) {
             const int m = monthOf(date, year);
             if (m == 0) return;
             if (const std::optional<double> v = value()) values[size_t(m - 1)] += *v;

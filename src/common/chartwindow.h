@@ -63,13 +63,14 @@ public:
 protected:
     ChartWindow(QWidget* owner, const QString& name, ChartWindowTexts texts);
 
-    // The month (1 to 12) in which a record of that date text counts for the year, or 0: by
-    // default the month is in characters 4 and 5 and the year in characters 7 to 10.
-    virtual int monthOf(const QString& date, const QString& year) const;
+    // The month (1 to 12) in which a record of that date field (its Windows-1252 bytes) counts
+    // for the year, or 0: by default the month is in characters 4 and 5 and the year in
+    // characters 7 to 10.
+    virtual int monthOf(QByteArrayView date, const QString& year) const;
 
-    // Reads every record of the file: its date text, and how to read its value (none when the
+    // Reads every record of the file: its date field, and how to read its value (none when the
     // record's value cannot be read). Throws FileError when the file cannot be read.
-    using Visit = std::function<void(const QString& date, const std::function<std::optional<double>()>& value)>;
+    using Visit = std::function<void(QByteArrayView date, const std::function<std::optional<double>()>& value)>;
     virtual void readRecords(const QString& path, const Visit& visit) = 0;
 
     void FormShow() override;
@@ -88,7 +89,7 @@ private:
 template <class Rec>
 class ChartWindowOf : public ChartWindow {
 public:
-    using DateOf = std::function<QString(const Rec&)>;
+    using DateOf = std::function<QByteArrayView(const Rec&)>;
     using ValueOf = std::function<std::optional<double>(const Rec&)>;
 
 protected:

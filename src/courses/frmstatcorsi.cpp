@@ -29,8 +29,8 @@ ChartWindowTexts testi() {
 
 // A course's whole takings count in the month it starts.
 TfrmStatCorsi::TfrmStatCorsi(QWidget* owner)
-    : ChartWindowOf(owner, u"frmStatCorsi"_s, testi(), [](const TCorsoRec& r) { return r.Data.text(); },
-                    [](const TCorsoRec& r) { return LeggiNumero(r.TotIncassato.text()); }) {}
+    : ChartWindowOf(owner, u"frmStatCorsi"_s, testi(), [](const TCorsoRec& r) { return r.Data.bytes(); },
+                    [](const TCorsoRec& r) { return LeggiNumeroCampo(r.TotIncassato.bytes()); }) {}
 
 void TfrmStatCorsi::FormClose() {
     if (frmAvvio) frmAvvio->Show();

@@ -30,13 +30,13 @@ ChartWindowTexts texts() {
 }  // namespace
 
 TfrmStatistiche::TfrmStatistiche(QWidget* owner)
-    : ChartWindowOf(owner, u"frmStatistiche"_s, texts(), [](const TDocumentoRec& r) { return r.Data.text(); },
-                    [](const TDocumentoRec& r) { return LeggiNumero(r.TotCorrispettivi.text()); }) {}
+    : ChartWindowOf(owner, u"frmStatistiche"_s, texts(), [](const TDocumentoRec& r) { return r.Data.bytes(); },
+                    [](const TDocumentoRec& r) { return LeggiNumeroCampo(r.TotCorrispettivi.bytes()); }) {}
 
 // A receipt counts in the month its date gives by the program's date rule, the same month the
 // receipt summaries list it in.
-int TfrmStatistiche::monthOf(const QString& date, const QString& year) const {
-    const MeseAnno p = MeseAnnoDi(date);
+int TfrmStatistiche::monthOf(QByteArrayView date, const QString& year) const {
+    const MeseAnno p = MeseAnnoDiCampo(TrimView(date));
     return p.anno == year ? p.mese : 0;
 }
 

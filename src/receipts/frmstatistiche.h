@@ -11,7 +11,7 @@ public:
     void imgGuidaClick() override;
 
 protected:
-    int monthOf(const QString& date, const QString& year) const override;
+    int monthOf(QByteArrayView date, const QString& year) const override;
     void FormClose() override;
 };
 

@@ -27,8 +27,8 @@ ChartWindowTexts texts() {
 
 TfrmStatAbbonamenti::TfrmStatAbbonamenti(QWidget* owner)
     : ChartWindowOf(owner, QStringLiteral("frmStatAbbonamenti"), texts(),
-                    [](const TAbbonamentoRec& r) { return r.Data.text(); },
-                    [](const TAbbonamentoRec& r) { return LeggiNumero(r.Importo.text()); }) {}
+                    [](const TAbbonamentoRec& r) { return r.Data.bytes(); },
+                    [](const TAbbonamentoRec& r) { return LeggiNumeroCampo(r.Importo.bytes()); }) {}
 
 void TfrmStatAbbonamenti::imgGuidaClick() {
     showHelp(this, QStringLiteral("Grafici statistici incassi abbonamenti."),

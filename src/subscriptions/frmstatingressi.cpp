@@ -28,7 +28,7 @@ ChartWindowTexts texts() {
 // Every entry counts one visit.
 TfrmStatIngressi::TfrmStatIngressi(QWidget* owner)
     : ChartWindowOf(owner, QStringLiteral("frmStatIngressi"), texts(),
-                    [](const TIngressoRec& r) { return r.DataRit.text(); }) {}
+                    [](const TIngressoRec& r) { return r.DataRit.bytes(); }) {}
 
 void TfrmStatIngressi::imgGuidaClick() {
     showHelp(this, QStringLiteral("Grafici statistici ingressi mensili."),

@@ -30,7 +30,7 @@ ChartWindowTexts testi() {
 
 // Each card counts once, in the month it starts, whatever its end.
 TfrmStatAllenamenti::TfrmStatAllenamenti(QWidget* owner)
-    : ChartWindowOf(owner, u"frmStatAllenamenti"_s, testi(), [](const TAllenamentoRec& r) { return r.Data.text(); }) {}
+    : ChartWindowOf(owner, u"frmStatAllenamenti"_s, testi(), [](const TAllenamentoRec& r) { return r.Data.bytes(); }) {}
 
 void TfrmStatAllenamenti::FormClose() {
     if (frmAvvio) frmAvvio->Show();

@@ -1,5 +1,6 @@
 #include "common/chartwindow.h"
 #include "core/records.h"
+#include "core/win1252.h"
 #include "testsupport.h"
 
 #include <QLabel>
@@ -41,7 +42,7 @@ class TfrmStatProva : public ChartWindowOf<TProvaRec> {
 public:
     explicit TfrmStatProva(bool counted = false)
         : ChartWindowOf(nullptr, QStringLiteral("frmStatProva"), texts(),
-                        [](const TProvaRec& r) { return r.Data.text(); },
+                        [](const TProvaRec& r) { return r.Data.bytes(); },
                         counted ? ValueOf() : [](const TProvaRec& r) { return LeggiNumero(r.Importo.text()); }) {}
     void imgGuidaClick() override { ++helpShown; }
     int helpShown = 0;
@@ -50,8 +51,9 @@ public:
 // Its own date rule: "yyyymmdd".
 class TfrmStatCompatta : public TfrmStatProva {
 protected:
-    int monthOf(const QString& date, const QString& year) const override {
-        return date.left(4) == year ? date.mid(4, 2).toInt() : 0;
+    int monthOf(QByteArrayView date, const QString& year) const override {
+        const QByteArray d = date.toByteArray();
+        return QLatin1StringView(d.left(4)) == year ? d.mid(4, 2).toInt() : 0;
     }
 };
 
@@ -227,5 +229,5 @@ TEST_F(ChartWindows, TheDefaultRuleReadsTheMonthAndYearByTheirPlaces) {
     };
     TfrmStatRegola w;
     for (const auto& [date, month] : cases)
-        EXPECT_EQ(w.monthOf(QString::fromUtf8(date), QStringLiteral("2024")), month) << date;
+        EXPECT_EQ(w.monthOf(toWin1252(QString::fromUtf8(date)), QStringLiteral("2024")), month) << date;
 }
