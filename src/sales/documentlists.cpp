@@ -107,9 +107,10 @@ DocumentFlagList::DocumentFlagList(QWidget* owner, const DocumentFlagValues& val
 QString DocumentFlagList::riga(const TDocumentoRec& r) const { return RigaDocumento(r, source_.prefisso); }
 
 void DocumentFlagList::FormShow() {
+    const QByteArray prefisso = source_.prefisso.toUtf8();
     showListOf<TDocumentoRec>(
         archivio(source_), [this](const TDocumentoRec& r) { return Trim(r.Saldata.text()) == flag_; },
-        [this](const TDocumentoRec& r) { return riga(r); });
+        [&prefisso](LineWriter& w, const TDocumentoRec& r) { ScriviRigaDocumento(w, r, prefisso); });
 }
 
 void DocumentFlagList::FormClose() { clearLines(); }
