@@ -54,20 +54,15 @@ QString annoQuattroCifre(int anno) {
     return testo;
 }
 
-MeseAnno meseAnno(const QDate& d) {
-    int anno, mese;
-    d.getDate(&anno, &mese, nullptr);
-    return {mese, annoQuattroCifre(anno)};
-}
 }  // namespace
 
 MeseAnno MeseAnnoDiCampo(QByteArrayView data) {
-    if (const std::optional<QDate> d = LeggiDataCampo(data)) return meseAnno(*d);
+    if (const std::optional<MeseAnnoLetto> d = LeggiMeseAnnoCampo(data)) return {d->mese, annoQuattroCifre(d->anno)};
     return MeseAnnoDi(fromWin1252(data.data(), data.size()));
 }
 
 MeseAnno MeseAnnoDi(const QString& data) {
-    if (const std::optional<QDate> d = LeggiData(data)) return meseAnno(*d);
+    if (const std::optional<QDate> d = LeggiData(data)) return {d->month(), annoQuattroCifre(d->year())};
     const QString t = Trim(data) + QString(10, u' ');
     const QString mese = Trim(SottoStringa(t, 4, 2));
     MeseAnno r{0, Trim(SottoStringa(t, 7, 4))};

@@ -54,8 +54,13 @@ namespace {
 inline char16_t code(QStringView s, qsizetype i) { return s[i].unicode(); }
 inline char16_t code(QByteArrayView s, qsizetype i) { return static_cast<unsigned char>(s[i]); }
 
+struct Parti {
+    int giorno, mese, anno;
+};
+
+// The day, month and year of an existing date, not yet made into one.
 template <class View>
-std::optional<QDate> leggiData(View s) {
+std::optional<Parti> leggiData(View s) {
     qsizetype i = 0;
     const qsizetype n = s.size();
     auto skipBlanks = [&] { while (i < n && code(s, i) == u' ') ++i; };
@@ -88,10 +93,13 @@ std::optional<QDate> leggiData(View s) {
         year = today().year();
     }
     skipBlanks();
-    if (i != n || year < 1) return std::nullopt;
-    QDate d(year, month, day);
-    if (!d.isValid()) return std::nullopt;
-    return d;
+    if (i != n || year < 1 || !QDate::isValid(year, month, day)) return std::nullopt;
+    return Parti{day, month, year};
+}
+
+std::optional<QDate> data(const std::optional<Parti>& p) {
+    if (!p) return std::nullopt;
+    return QDate(p->anno, p->mese, p->giorno);
 }
 
 // Powers of ten a double holds exactly.
@@ -160,8 +168,14 @@ std::optional<double> leggiNumero(View s) {
 }
 }  // namespace
 
-std::optional<QDate> LeggiData(const QString& s) { return leggiData(QStringView(s)); }
-std::optional<QDate> LeggiDataCampo(QByteArrayView win1252) { return leggiData(win1252); }
+std::optional<QDate> LeggiData(const QString& s) { return data(leggiData(QStringView(s))); }
+std::optional<QDate> LeggiDataCampo(QByteArrayView win1252) { return data(leggiData(win1252)); }
+
+std::optional<MeseAnnoLetto> LeggiMeseAnnoCampo(QByteArrayView win1252) {
+    const std::optional<Parti> p = leggiData(win1252);
+    if (!p) return std::nullopt;
+    return MeseAnnoLetto{p->mese, p->anno};
+}
 
 bool DataValida(const QString& s) { return LeggiData(s).has_value(); }
 

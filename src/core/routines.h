@@ -34,6 +34,13 @@ bool SoloCifre(const QString& s);
 std::optional<QDate> LeggiData(const QString& s);
 // The same rule over a field's Windows-1252 bytes as the record holds them (no text decoded).
 std::optional<QDate> LeggiDataCampo(QByteArrayView win1252);
+// The month and the year of such a field's date, without making the date: what a scan that
+// sorts thousands of records by month needs.
+struct MeseAnnoLetto {
+    int mese;
+    int anno;
+};
+std::optional<MeseAnnoLetto> LeggiMeseAnnoCampo(QByteArrayView win1252);
 bool DataValida(const QString& s);
 QString FormatoData(const QDate& d);   // dd/MM/yyyy
 

@@ -31,6 +31,10 @@ TEST(Mesi, MonthAndYearOfADateText) {
         const MeseAnno p = MeseAnnoDi(QString::fromUtf8(text));
         EXPECT_EQ(p.mese, mese) << text;
         EXPECT_EQ(p.anno, QString::fromUtf8(anno)) << text;
+        // The same of the field's bytes as a record holds them.
+        const MeseAnno c = MeseAnnoDiCampo(QByteArrayView(text));
+        EXPECT_EQ(c.mese, mese) << text;
+        EXPECT_EQ(c.anno, QString::fromUtf8(anno)) << text;
     }
     ui::unfixClock();
 }
