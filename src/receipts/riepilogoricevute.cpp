@@ -62,13 +62,14 @@ RiepilogoRicevute::RiepilogoRicevute(QWidget* owner, RiepilogoValues values)
     panInfo = etichetta(panContainer, u"panInfo"_s, u"Il presente riepilogo contiene 0 ricevute."_s);
     panelLayout->addWidget(panInfo);
 
+    // The panels are shown or hidden before the window's layout takes them, which spares a layout.
+    const bool anno = values_.periodo == RiepilogoValues::Periodo::Anno;
+    creaSelezione()->setVisible(!anno);
+    panContainer->setVisible(anno);
     QVBoxLayout* body = bandedBody(this, values_.caption.mid(values_.caption.indexOf(u" - "_s) + 3),
                                    u"Gestione Quorvale Pro 3.0"_s);
-    body->addWidget(creaSelezione(), 1);
+    body->addWidget(panSelezione, 1);
     body->addWidget(panContainer, 1);
-    const bool anno = values_.periodo == RiepilogoValues::Periodo::Anno;
-    panSelezione->setVisible(!anno);
-    panContainer->setVisible(anno);
 }
 
 QWidget* RiepilogoRicevute::creaSelezione() {
