@@ -62,10 +62,10 @@ RiepilogoRicevute::RiepilogoRicevute(QWidget* owner, RiepilogoValues values)
     panInfo = etichetta(panContainer, u"panInfo"_s, u"Il presente riepilogo contiene 0 ricevute."_s);
     panelLayout->addWidget(panInfo);
 
-    // The panels are shown or hidden before the window's layout takes them, which spares a layout.
-    const bool anno = values_.periodo == RiepilogoValues::Periodo::Anno;
-    creaSelezione()->setVisible(!anno);
-    panContainer->setVisible(anno);
+    // The panel not wanted is hidden, the other left as it is: showing a panel of a window not yet
+    // shown would lay it out for nothing.
+    creaSelezione();
+    (values_.periodo == RiepilogoValues::Periodo::Anno ? panSelezione : panContainer)->hide();
     QVBoxLayout* body = bandedBody(this, values_.caption.mid(values_.caption.indexOf(u" - "_s) + 3),
                                    u"Gestione Quorvale Pro 3.0"_s);
     body->addWidget(panSelezione, 1);
@@ -203,7 +203,7 @@ void RiepilogoRicevute::Costruisci() {
     mostraTotali(somme);
     panInfo->setText(u"Il presente riepilogo contiene %1 ricevute."_s.arg(lineCount()));
     panSelezione->hide();
-    panContainer->show();
+    if (panContainer->isHidden()) panContainer->show();
     setFindFocus();
 }
 
