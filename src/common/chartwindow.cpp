@@ -147,9 +147,9 @@ void ChartWindow::FormShow() {
     panAvvio->show();
 }
 
-// Read in place, for it runs once for every record of the year.
-// A Windows-1252 byte is one character, so the places are those of the decoded text; the year
-// typed in the start panel is digits, which the code page writes as Latin-1 does.
+// Read in place, for it runs once for every record of the year. A Windows-1252 byte is one
+// character, so the places are those of the decoded text; the year typed in the start panel is
+// digits, which the code page writes as Latin-1 does.
 int ChartWindow::monthOf(QByteArrayView date, const QString& year) const {
     const QByteArrayView d = TrimView(date);
     // Up to n bytes from `from`, as far as the field goes.

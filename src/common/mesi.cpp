@@ -53,7 +53,6 @@ QString annoQuattroCifre(int anno) {
     }
     return testo;
 }
-
 }  // namespace
 
 MeseAnno MeseAnnoDiCampo(QByteArrayView data) {
