@@ -1,5 +1,6 @@
 #pragma once
 // Text, number and date routines shared by every window.
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,14 @@ QString AvvisoScrittura(const QString& primaRiga);
 QString Trim(const QString& s);
 // The same without a copy: the part of s that Trim keeps.
 QStringView TrimView(QStringView s);
+// The part of a Windows-1252 or UTF-8 text that Trim keeps of the decoded text.
+inline QByteArrayView TrimView(QByteArrayView bytes) {
+    const char* from = bytes.data();
+    const char* to = from + bytes.size();
+    while (from < to && static_cast<unsigned char>(*from) <= 32) ++from;
+    while (to > from && static_cast<unsigned char>(to[-1]) <= 32) --to;
+    return QByteArrayView(from, to - from);
+}
 // Changes only the letters a..z; accented letters stay as they are.
 QString UpperCase(const QString& s);
 
