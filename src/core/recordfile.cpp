@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +15,39 @@ constexpr qint64 mostReadAheadBytes = 1024 * 1024;
 
 [[noreturn]] void fail(const char* what, const QString& path) {
     throw FileError(std::string(what) + " " + path.toStdString() + ": " + std::strerror(errno));
+}
+
+// The largest read-ahead a file gave back, for the next file to read into: a scan then writes
+// into memory already in use instead of faulting fresh pages in at every opening.
+struct SpareReadAhead {
+    std::mutex lock;
+    std::unique_ptr<char[]> buffer;
+    qint64 bytes = 0;
+};
+SpareReadAhead& spareReadAhead() {
+    static SpareReadAhead* s = new SpareReadAhead;   // never destroyed: files may close until the very end
+    return *s;
+}
+
+// The spare keeps the larger of the two; the other is freed.
+void giveBack(std::unique_ptr<char[]>& buffer, qint64& bytes) {
+    SpareReadAhead& s = spareReadAhead();
+    const std::lock_guard hold(s.lock);
+    if (bytes > s.bytes) {
+        std::swap(buffer, s.buffer);
+        std::swap(bytes, s.bytes);
+    }
+    buffer.reset();
+    bytes = 0;
+}
+
+bool takeSpare(qint64 least, std::unique_ptr<char[]>& buffer, qint64& bytes) {
+    SpareReadAhead& s = spareReadAhead();
+    const std::lock_guard hold(s.lock);
+    if (s.bytes < least) return false;
+    buffer = std::move(s.buffer);
+    bytes = std::exchange(s.bytes, 0);
+    return true;
 }
 
 qint64 nanoseconds(const timespec& t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
@@ -33,6 +67,7 @@ RawRecordFile::RawRecordFile(int recordSize) : recordSize_(recordSize) {}
 
 RawRecordFile::~RawRecordFile() {
     if (fd_ >= 0) ::close(fd_);   // releases the lock too
+    giveBack(buffer_, bufferBytes_);
 }
 
 void RawRecordFile::open(const QString& path) {
@@ -87,13 +122,15 @@ const char* RawRecordFile::view(qint64 index) {
         const qint64 most = std::max<qint64>(1, mostReadAheadBytes / recordSize_);
         const bool scanning = bufferCount_ > 0 && index == bufferFirst_ + bufferCount_;
         const qint64 perChunk = scanning ? std::min(most, std::max(least, bufferCount_ * 2)) : least;
-        if (perChunk > bufferCapacity_) {
+        if (perChunk * recordSize_ > bufferBytes_) {
             // The old chunk goes first, so the two never add up, and is forgotten before the new
             // one is asked for, should there be no memory for it.
-            bufferCount_ = bufferCapacity_ = 0;
-            buffer_.reset();
-            buffer_.reset(new char[perChunk * recordSize_]);
-            bufferCapacity_ = perChunk;
+            bufferCount_ = 0;
+            giveBack(buffer_, bufferBytes_);
+            if (!takeSpare(perChunk * recordSize_, buffer_, bufferBytes_)) {
+                buffer_.reset(new char[perChunk * recordSize_]);
+                bufferBytes_ = perChunk * recordSize_;
+            }
         }
         qint64 got = 0, want = perChunk * recordSize_;
         const off_t offset = off_t(index) * recordSize_;
