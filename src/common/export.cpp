@@ -182,7 +182,7 @@ void writeDocument(SheetOutput& out, const StringGrid& grid, const QString& shee
     const int rows = model.rowCount();
     const int n = int(columns.size());
     for (int r = 0; r < rows; ++r) {
-        const GridRow& row = model.row(r);
+        const GridRowView row = model.row(r);
         if (n == 0) {
             out.literal("<tr></tr>");
             continue;
