@@ -75,13 +75,13 @@ public:
     // Texts in Windows-1252 with the characters that mean something in HTML escaped, trimmed of
     // blanks and controls at both ends.
     void text(QStringView t) {
-        t = trimmed(t);
+        t = TrimView(t);
         char* d = room(size_t(t.size()) * longestEscape);
         for (QChar c : t) d = put(d, c.isSurrogate() ? U'\uFFFD' : c.unicode());
         used_ = size_t(d - buffer_.get());
     }
     void text(QByteArrayView utf8) {
-        utf8 = trimmed(utf8);
+        utf8 = TrimView(utf8);
         char* d = room(size_t(utf8.size()) * longestEscape);
         for (qsizetype i = 0; i < utf8.size();) {
             const auto b = static_cast<unsigned char>(utf8[i]);
@@ -103,15 +103,6 @@ private:
     static constexpr size_t chunk = 1024 * 1024;
     static constexpr size_t longestEscape = 6;   // &quot;
 
-    static unsigned code(QChar c) { return c.unicode(); }
-    static unsigned code(char c) { return static_cast<unsigned char>(c); }
-    template <class View>
-    static View trimmed(View t) {
-        qsizetype from = 0, to = t.size();
-        while (from < to && code(t[from]) <= 32) ++from;
-        while (to > from && code(t[to - 1]) <= 32) --to;
-        return t.sliced(from, to - from);
-    }
     static bool special(unsigned char b) { return b == '&' || b == '<' || b == '>' || b == '"'; }
     static char32_t nextCodePoint(QByteArrayView b, qsizetype& i) {
         const auto lead = static_cast<unsigned char>(b[i++]);
@@ -191,7 +182,7 @@ void writeDocument(SheetOutput& out, const StringGrid& grid, const QString& shee
     const int rows = model.rowCount();
     const int n = int(columns.size());
     for (int r = 0; r < rows; ++r) {
-        const GridRow& row = model.row(r);
+        const GridRowView row = model.row(r);
         if (n == 0) {
             out.literal("<tr></tr>");
             continue;

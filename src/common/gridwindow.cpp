@@ -61,7 +61,6 @@ GridWindow::GridWindow(QWidget* owner, const QString& name, GridWindowSettings s
     setHint(grdRecords, panInfo, QString());   // the grid counts as background
     clearHintOffControls(this, panInfo);
 
-    setStyleSheet(gridStyle());
     auto* body = new QVBoxLayout;
     body->setContentsMargins(10, 10, 10, 10);
     body->addWidget(grdRecords, 1);
@@ -152,6 +151,6 @@ void GridWindow::cmdEsportaClick() {
     EsportaExcel(*grdRecords, settings_.fileName, settings_.sheetName, exportColumns_);
 }
 
-void GridWindow::showRows(std::vector<GridRow> rows) { grdRecords->grid()->setRows(std::move(rows)); }
+void GridWindow::showRows(GridRows rows) { grdRecords->grid()->setRows(std::move(rows)); }
 
-void GridWindow::dropRows() { grdRecords->grid()->setRows(std::vector<GridRow>()); }
+GridRows GridWindow::takeRows() { return grdRecords->grid()->takeRows(); }

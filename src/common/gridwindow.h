@@ -5,7 +5,7 @@
 // table and what it reads; its grid, its export and its commands come from here.
 #include "common/archive.h"
 #include "common/export.h"
-#include "core/gridblocks.h"
+#include "common/ordinagriglia.h"
 #include "core/gridrow.h"
 #include "core/recordfile.h"
 #include "platform/form.h"
@@ -91,9 +91,9 @@ protected:
     void FormShow() override;
 
     // The rows of the records read; the design rows stay when the file held none.
-    void showRows(std::vector<GridRow> rows);
-    // An empty grid, its rows freed.
-    void dropRows();
+    void showRows(GridRows rows);
+    // The grid's rows taken away, emptied, with their memory for the rows written next.
+    GridRows takeRows();
     // A fill found records: the selection panel goes, for good.
     void filled();
 
@@ -109,38 +109,67 @@ private:
     std::vector<ExportColumn> exportColumns_;
 };
 
-// The cell a column shows for a record: any text made from the record or, made by cellOf and
-// cellJoining, the trimmed text of fields, copied from the record's bytes into the row with no
-// string between.
+// Where a text field lies in its record, so that its bytes are found with no call through the
+// field's type.
+struct FieldPlace {
+    quint32 offset;
+    quint16 width;
+    bool lengthPrefixed;   // ShortStr, else ZStr
+    QByteArrayView bytesIn(const char* record) const {
+        return lengthPrefixed ? lengthPrefixedBytes(record + offset, width) : zeroTerminatedBytes(record + offset, width);
+    }
+};
+
+// The cell a column shows for a record: any text made from the record or, made by cellOf,
+// cellJoining and cellWritten, Windows-1252 bytes of the record written into the row as UTF-8
+// with no string between.
 template <class Rec>
 class GridCell {
 public:
     template <class F, std::enable_if_t<std::is_invocable_r_v<QString, const F&, const Rec&>, int> = 0>
     GridCell(F text) : text_(std::move(text)) {}
 
-    QString operator()(const Rec& r) const { return text_(r); }
-    void addTo(GridRow::Builder& row, const Rec& r) const {
-        if (fields_)
-            fields_(row, r);
+    // Where the one trimmed field of the cell lies; nothing for a cell made otherwise.
+    const std::optional<FieldPlace>& place() const { return field_; }
+    void addTo(GridRowWriter& row, const Rec& r) const {
+        if (field_)
+            row.addWin1252Trimmed(field_->bytesIn(reinterpret_cast<const char*>(&r)));
+        else if (write_)
+            write_(row, r);
         else
             row.add(text_(r));
     }
 
-    template <class... Fields>
-    static GridCell ofFields(Fields Rec::*... members) {
-        GridCell c([members...](const Rec& r) {
-            return QStringList{Trim((r.*members).text())...}.join(u' ');
-        });
-        if constexpr (sizeof...(members) == 1)
-            c.fields_ = [members...](GridRow::Builder& row, const Rec& r) { row.addWin1252Trimmed((r.*members).bytes()...); };
-        else
-            c.fields_ = [members...](GridRow::Builder& row, const Rec& r) { row.addWin1252Joined({(r.*members).bytes()...}); };
+    template <int N>
+    static GridCell ofField(ShortStr<N> Rec::*member) {
+        return placed({offsetOf(member), quint16(N), true});
+    }
+    template <int W>
+    static GridCell ofField(ZStr<W> Rec::*member) {
+        return placed({offsetOf(member), quint16(W), false});
+    }
+    static GridCell written(std::function<void(GridRowWriter&, const Rec&)> write) {
+        GridCell c;
+        c.write_ = std::move(write);
         return c;
     }
 
 private:
+    GridCell() = default;
+    static GridCell placed(FieldPlace place) {
+        GridCell c;
+        c.field_ = place;
+        return c;
+    }
+    template <class Field>
+    static quint32 offsetOf(Field Rec::*member) {
+        const Rec probe{};
+        return quint32(reinterpret_cast<const char*>(&(probe.*member)) - reinterpret_cast<const char*>(&probe));
+    }
+
+    std::optional<FieldPlace> field_;                                 // one trimmed field
+    std::function<void(GridRowWriter&, const Rec&)> write_;           // written from the record's bytes
     std::function<QString(const Rec&)> text_;
-    std::function<void(GridRow::Builder&, const Rec&)> fields_;   // from the fields' Windows-1252 bytes
 };
 
 // A column of a record's grid: as GridColumnSpec, with the cell it shows for a record.
@@ -158,53 +187,77 @@ struct GridColumn {
 // The trimmed text of a record field, the cell of most columns.
 template <class Rec, int N>
 GridCell<Rec> cellOf(ShortStr<N> Rec::*field) {
-    return GridCell<Rec>::ofFields(field);
+    return GridCell<Rec>::ofField(field);
 }
 template <class Rec, int W>
 GridCell<Rec> cellOf(ZStr<W> Rec::*field) {
-    return GridCell<Rec>::ofFields(field);
+    return GridCell<Rec>::ofField(field);
 }
 // The trimmed texts of several fields joined by a blank, as one cell ("47121 Forlì FC").
 template <class Rec, class... Fields>
 GridCell<Rec> cellJoining(Fields Rec::*... fields) {
-    return GridCell<Rec>::ofFields(fields...);
+    return GridCell<Rec>::written(
+        [fields...](GridRowWriter& row, const Rec& r) { row.addWin1252Joined({(r.*fields).bytes()...}); });
+}
+// A cell the window writes from the record's bytes through the writer's add calls, one cell.
+template <class Rec>
+GridCell<Rec> cellWritten(std::function<void(GridRowWriter&, const Rec&)> write) {
+    return GridCell<Rec>::written(std::move(write));
 }
 
 template <class Rec>
 class GridWindowOf : public GridWindow {
 protected:
     GridWindowOf(QWidget* owner, const QString& name, GridWindowSettings settings, std::vector<GridColumn<Rec>> columns)
-        : GridWindow(owner, name, std::move(settings), specs(columns)), columns_(std::move(columns)) {}
+        : GridWindow(owner, name, std::move(settings), specs(columns)), columns_(std::move(columns)) {
+        for (size_t c = 0; c < columns_.size(); ++c) {
+            const std::optional<FieldPlace>& field = columns_[c].cell.place();
+            sources_.push_back(field ? CellSource{*field, -1} : CellSource{{}, int(c)});
+        }
+    }
 
     // Reads the file in order and shows a row for every record kept, "N." counting the rows added
-    // (the record number when every record is kept). A file that holds no record leaves the design
-    // rows. True when the file held records; a file that cannot be read shows the archive error
-    // notice, and the grid keeps the rows read up to the failure.
-    bool fill(const QString& path, const std::function<bool(const Rec&)>& keep = {}) {
-        const GridBlockReuse reuse;   // the old rows' blocks, freed below, take the new rows
-        std::vector<GridRow> rows;
-        GridRow::Builder row;
+    // (the record number when every record is kept); given a column, the rows come in its order
+    // (OrdinaGriglia's). A file that holds no record leaves the design rows. True when the file
+    // held records; a file that cannot be read shows the archive error notice, and the grid keeps
+    // the rows read up to the failure, in file order.
+    bool fill(const QString& path, const std::function<bool(const Rec&)>& keep = {}, int orderColumn = -1) {
+        GridRows rows;
+        std::optional<OrdineRighe> order;
         qint64 count = 0;
         try {
             RecordFile<Rec> f(path);
             count = f.count();
             if (count > 0) {
-                // The old rows go before the new ones are made, so that a refill needs no more
-                // memory than the first fill and writes into the blocks the old rows held.
-                dropRows();
-                if (!keep) rows.reserve(size_t(count));
+                // The old rows go before the new ones are made, and the new ones are written over
+                // their memory, so that a refill needs no more memory than the first fill.
+                rows = takeRows();
+                rows.reserve(size_t(count));
+                if (orderColumn >= 0) order.emplace(orderColumn, size_t(count));
             }
             for (qint64 i = 0; i < count; ++i) {
                 const Rec& r = f.view(i);
-                if (!keep || keep(r)) rows.push_back(rowOf(row, r, rows.size() + 1));
+                if (keep && !keep(r)) continue;
+                rows.addNumber(qint64(rows.size()) + 1);
+                const char* bytes = reinterpret_cast<const char*>(&r);
+                for (const CellSource& c : sources_) {
+                    if (c.column >= 0)
+                        columns_[size_t(c.column)].cell.addTo(rows, r);
+                    else
+                        rows.addWin1252Trimmed(c.field.bytesIn(bytes));
+                }
+                rows.endRow();
+                if (order) order->add(rows.row(rows.size() - 1));
             }
             f.close();
+            rows.releaseSpare();
         } catch (const FileError&) {
-            if (!rows.empty()) showRows(std::move(rows));
+            if (rows.size() > 0) showRows(std::move(rows));
             ui::error(ArchiveAccessError());
             return false;
         }
         if (count == 0) return false;
+        if (order) order->apply(rows);
         showRows(std::move(rows));
         filled();
         return true;
@@ -217,12 +270,12 @@ private:
             l.push_back({c.name, c.header, c.width, c.editable, c.exportHeader, c.exportWidth});
         return l;
     }
-    // Cell by cell into one compact row, with no list of strings in between.
-    GridRow rowOf(GridRow::Builder& row, const Rec& r, size_t number) const {
-        row.addNumber(qint64(number));
-        for (const GridColumn<Rec>& c : columns_) c.cell.addTo(row, r);
-        return row.take();
-    }
-
+    // Where each cell comes from, side by side for the loop over the records: the column's one
+    // field, read where it lies, or (column set) the column's own cell.
+    struct CellSource {
+        FieldPlace field;
+        int column;
+    };
     std::vector<GridColumn<Rec>> columns_;
+    std::vector<CellSource> sources_;
 };

@@ -1,5 +1,6 @@
 #include "core/casefold.h"
 
+#include "core/routines.h"
 #include "core/win1252.h"
 
 #include <array>
@@ -31,4 +32,17 @@ QString foldWin1252(QStringView text) {
         c = fromWin1252(&folded, 1).front();
     }
     return out;
+}
+
+FieldMatch::FieldMatch(const QString& text)
+    : bytes_(toWin1252(text)), fits_(fitsWin1252(text) && TrimView(QStringView(text)).size() == text.size()) {}
+
+bool FieldMatch::equals(QByteArrayView field) const { return fits_ && TrimView(field) == QByteArrayView(bytes_); }
+
+bool FieldMatch::equalsLowered(QByteArrayView field) const {
+    const QByteArrayView kept = TrimView(field);
+    if (!fits_ || kept.size() != bytes_.size()) return false;
+    for (qsizetype i = 0; i < kept.size(); ++i)
+        if (foldTable[static_cast<unsigned char>(kept[i])] != static_cast<unsigned char>(bytes_[i])) return false;
+    return true;
 }

@@ -1,46 +1,95 @@
 #include "core/gridrow.h"
 
 #include "core/gridblocks.h"
+#include "core/routines.h"
 #include "core/win1252.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
-#include <vector>
 
 namespace {
-quint32 wordAt(const char* b, qsizetype index) {
-    quint32 v;
-    std::memcpy(&v, b + index * qsizetype(sizeof v), sizeof v);
-    return v;
-}
-
-constexpr size_t largestBlock = 1 << 20;
-
-// The largest blocks freed while a GridBlockReuse lives, for the rows made next.
-struct SpareBlocks {
-    int reusers = 0;
-    std::vector<char*> blocks;
+// The UTF-8 of each Windows-1252 byte: at most three bytes, and how many.
+struct Utf8Of {
+    char bytes[4];
+    int size;
 };
-SpareBlocks& spare() {
-    static SpareBlocks s;
-    return s;
+
+const std::array<Utf8Of, 256>& win1252Utf8() {
+    static const std::array<Utf8Of, 256> table = [] {
+        std::array<Utf8Of, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const char c = char(b);
+            const QByteArray u = fromWin1252(&c, 1).toUtf8();
+            std::memcpy(t[size_t(b)].bytes, u.constData(), size_t(u.size()));
+            t[size_t(b)].size = int(u.size());
+        }
+        return t;
+    }();
+    return table;
+}
+}  // namespace
+
+QStringList GridRowView::cells() const {
+    QStringList l;
+    const int n = size();
+    l.reserve(n);
+    for (int c = 0; c < n; ++c) l << cell(c);
+    return l;
 }
 
-void freeBlock(char* block, size_t size) {
-    SpareBlocks& s = spare();
-    if (s.reusers > 0 && size == largestBlock)
-        s.blocks.push_back(block);
-    else
-        delete[] block;
+// Writing
+
+GridRowWriter::GridRowWriter(GridRowWriter&& other) noexcept
+    : row_(std::exchange(other.row_, nullptr)),
+      at_(std::exchange(other.at_, nullptr)),
+      end_(std::exchange(other.end_, nullptr)),
+      ends_(std::move(other.ends_)),
+      halfEnds_(std::move(other.halfEnds_)),
+      endsRoom_(std::exchange(other.endsRoom_, 0)),
+      cells_(std::exchange(other.cells_, 0)) {}
+
+GridRowWriter& GridRowWriter::operator=(GridRowWriter&& other) noexcept {
+    row_ = std::exchange(other.row_, nullptr);
+    at_ = std::exchange(other.at_, nullptr);
+    end_ = std::exchange(other.end_, nullptr);
+    ends_ = std::move(other.ends_);
+    halfEnds_ = std::move(other.halfEnds_);
+    endsRoom_ = std::exchange(other.endsRoom_, 0);
+    cells_ = std::exchange(other.cells_, 0);
+    return *this;
 }
 
-// The text's UTF-8 written straight into the buffer, grown once for the longest encoding.
-void appendUtf8(QByteArray& to, QStringView text) {
-    const qsizetype at = to.size();
-    to.resize(at + text.size() * 3);
-    char* d = to.data() + at;
+void GridRowWriter::carryTo(char* begin, char* end) {
+    const size_t begun = rowBytes();
+    if (begun) std::memcpy(begin, row_, begun);
+    row_ = begin;
+    at_ = begin + begun;
+    end_ = end;
+}
+
+void GridRowWriter::growEnds() {
+    const size_t room = 2 * endsRoom_ + 32;
+    auto ends = std::make_unique<quint32[]>(room);
+    auto halfEnds = std::make_unique<quint16[]>(room);
+    std::copy_n(ends_.get(), cells_, ends.get());
+    std::copy_n(halfEnds_.get(), cells_, halfEnds.get());
+    ends_ = std::move(ends);
+    halfEnds_ = std::move(halfEnds);
+    endsRoom_ = room;
+}
+
+void GridRowWriter::startAt(char* begin, char* end) {
+    row_ = at_ = begin;
+    end_ = end;
+    cells_ = 0;
+}
+
+// The text's UTF-8, each character written where it goes.
+void GridRowWriter::add(QStringView text) {
+    room(size_t(text.size()) * 3);
+    char* d = at_;
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t c = text[i].unicode();
         if (c < 0x80) {
@@ -63,27 +112,102 @@ void appendUtf8(QByteArray& to, QStringView text) {
         }
         *d++ = char(0x80 | (c & 0x3F));
     }
-    to.resize(d - to.constData());
+    at_ = d;
+    endCell();
 }
 
-// The UTF-8 of each Windows-1252 byte: at most three bytes, and how many.
-struct Utf8Of {
-    char bytes[4];
-    int size;
-};
+void GridRowWriter::addUtf8(QByteArrayView utf8) {
+    room(size_t(utf8.size()));
+    if (!utf8.isEmpty()) std::memcpy(at_, utf8.data(), size_t(utf8.size()));
+    at_ += utf8.size();
+    endCell();
+}
 
-const std::array<Utf8Of, 256>& win1252Utf8() {
-    static const std::array<Utf8Of, 256> table = [] {
-        std::array<Utf8Of, 256> t{};
-        for (int b = 0; b < 256; ++b) {
-            const char c = char(b);
-            const QByteArray u = fromWin1252(&c, 1).toUtf8();
-            std::memcpy(t[size_t(b)].bytes, u.constData(), size_t(u.size()));
-            t[size_t(b)].size = int(u.size());
+// Byte by byte through the table, from where the plain ASCII ended; the room asked for covers the
+// four bytes each table entry copies.
+void GridRowWriter::appendWin1252From(const char* bytes, size_t size, size_t from) {
+    const std::array<Utf8Of, 256>& utf8 = win1252Utf8();
+    char* d = at_ + from;
+    for (size_t i = from; i < size; ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80) {
+            *d++ = char(b);
+            continue;
         }
-        return t;
-    }();
-    return table;
+        const Utf8Of& u = utf8[b];
+        std::memcpy(d, u.bytes, 4);
+        d += u.size;
+    }
+    at_ = d;
+}
+
+void GridRowWriter::addWin1252Joined(std::initializer_list<QByteArrayView> parts) {
+    bool first = true;
+    for (QByteArrayView part : parts) {
+        if (!first) {
+            room(1);
+            *at_++ = ' ';
+        }
+        first = false;
+        const QByteArrayView kept = TrimView(part);
+        appendWin1252(kept.data(), size_t(kept.size()));
+    }
+    endCell();
+}
+
+void GridRowWriter::addWin1252(std::initializer_list<QByteArrayView> parts) {
+    for (QByteArrayView part : parts) appendWin1252(part.data(), size_t(part.size()));
+    endCell();
+}
+
+void GridRowWriter::addNumber(qint64 n) {
+    room(24);
+    at_ = std::to_chars(at_, at_ + 24, n).ptr;
+    endCell();
+}
+
+const char* GridRowWriter::endRow() {
+    const size_t count = cells_;
+    if (count == 0) return nullptr;
+    const bool wide = ends_[count - 1] > 0xFFFF;
+    room(count * (wide ? 4 : 2) + 4);
+    char* d = at_;
+    if (wide) {
+        std::memcpy(d, ends_.get(), count * 4);
+        d += count * 4;
+    } else {
+        std::memcpy(d, halfEnds_.get(), count * 2);
+        d += count * 2;
+    }
+    const quint32 word = quint32(count << 1) | (wide ? 1u : 0u);
+    std::memcpy(d, &word, 4);
+    const char* row = d;
+    at_ = row_ = d + 4;
+    cells_ = 0;
+    return row;
+}
+
+// One row on its own
+
+namespace {
+constexpr size_t largestSharedBlock = 1 << 20;
+
+// The largest blocks freed while a GridBlockReuse lives, for the rows made next.
+struct SpareBlocks {
+    int reusers = 0;
+    std::vector<char*> blocks;
+};
+SpareBlocks& spare() {
+    static SpareBlocks s;
+    return s;
+}
+
+void freeSharedBlock(char* block, size_t size) {
+    SpareBlocks& s = spare();
+    if (s.reusers > 0 && size == largestSharedBlock)
+        s.blocks.push_back(block);
+    else
+        delete[] block;
 }
 }  // namespace
 
@@ -93,24 +217,6 @@ GridRow::GridRow(const QStringList& cells) {
     *this = b.take();
 }
 
-int GridRow::size() const { return bytes_ ? int(wordAt(bytes_.get(), 0)) : 0; }
-
-QByteArrayView GridRow::cellUtf8(int col) const {
-    const int n = size();
-    if (col < 0 || col >= n) return {};
-    const qsizetype textStart = qsizetype(n + 1) * 4;
-    const quint32 from = col == 0 ? 0 : wordAt(bytes_.get(), col);
-    const quint32 to = wordAt(bytes_.get(), col + 1);
-    return QByteArrayView(bytes_.get() + textStart + from, qsizetype(to - from));
-}
-
-QStringList GridRow::cells() const {
-    QStringList l;
-    l.reserve(size());
-    for (int c = 0; c < size(); ++c) l << cell(c);
-    return l;
-}
-
 GridRow GridRow::with(int col, QStringView text) const {
     Builder b;
     const int n = std::max(size(), col + 1);
@@ -118,85 +224,35 @@ GridRow GridRow::with(int col, QStringView text) const {
         if (c == col)
             b.add(text);
         else
-            b.add(cell(c));
+            b.addUtf8(cellUtf8(c));
     }
     return b.take();
 }
 
-void GridRow::Builder::add(QStringView text) {
-    appendUtf8(text_, text);
-    endCell();
-}
-
-void GridRow::Builder::appendWin1252Trimmed(QByteArrayView bytes) {
-    qsizetype from = 0, to = bytes.size();
-    while (from < to && static_cast<unsigned char>(bytes[from]) <= 32) ++from;
-    while (to > from && static_cast<unsigned char>(bytes[to - 1]) <= 32) --to;
-    const auto& utf8 = win1252Utf8();
-    const qsizetype at = text_.size();
-    text_.resize(at + (to - from) * 3 + 1);   // room for the four bytes each copy writes
-    char* d = text_.data() + at;
-    for (qsizetype i = from; i < to; ++i) {
-        const Utf8Of& u = utf8[static_cast<unsigned char>(bytes[i])];
-        std::memcpy(d, u.bytes, 4);
-        d += u.size;
+// The first block is small, so a row built on its own costs little more than its bytes; the next
+// ones double up to the largest block.
+void GridRow::Builder::newBlock(size_t bytes) {
+    const size_t need = rowBytes() + bytes;
+    std::vector<char*>& spares = spare().blocks;
+    std::shared_ptr<char[]> block;
+    size_t size;
+    if (!spares.empty() && need <= largestSharedBlock) {
+        size = largestSharedBlock;
+        block.reset(spares.back(), [](char* b) { freeSharedBlock(b, largestSharedBlock); });
+        spares.pop_back();
+    } else {
+        size = block_ ? std::max(need, std::min(2 * blockSize_, largestSharedBlock)) : std::max<size_t>(need, 256);
+        block.reset(new char[size], [size](char* b) { freeSharedBlock(b, size); });
     }
-    text_.resize(d - text_.constData());
-}
-
-void GridRow::Builder::addWin1252Trimmed(QByteArrayView bytes) {
-    appendWin1252Trimmed(bytes);
-    endCell();
-}
-
-void GridRow::Builder::addWin1252Joined(std::initializer_list<QByteArrayView> parts) {
-    bool first = true;
-    for (QByteArrayView part : parts) {
-        if (!first) text_.append(' ');
-        first = false;
-        appendWin1252Trimmed(part);
-    }
-    endCell();
-}
-
-void GridRow::Builder::addNumber(qint64 n) {
-    char digits[24];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, n);
-    text_.append(digits, end - digits);
-    endCell();
-}
-
-// The first block holds exactly the first row, so a row built on its own costs no more than its
-// bytes; the next ones double up to the largest block.
-char* GridRow::Builder::reserve(size_t bytes) {
-    if (!block_ || blockSize_ - used_ < bytes) {
-        std::vector<char*>& spares = spare().blocks;
-        if (!spares.empty() && bytes <= largestBlock) {
-            blockSize_ = largestBlock;
-            block_.reset(spares.back(), [](char* b) { freeBlock(b, largestBlock); });
-            spares.pop_back();
-        } else {
-            blockSize_ = block_ ? std::max(bytes, std::min(2 * blockSize_, largestBlock)) : bytes;
-            block_.reset(new char[blockSize_], [size = blockSize_](char* b) { freeBlock(b, size); });
-        }
-        used_ = 0;
-    }
-    char* at = block_.get() + used_;
-    used_ += bytes;
-    return at;
+    carryTo(block.get(), block.get() + size);   // from the old block, still held
+    block_ = std::move(block);
+    blockSize_ = size;
 }
 
 GridRow GridRow::Builder::take() {
-    if (ends_.empty()) return {};
-    const auto n = quint32(ends_.size());
-    const size_t offsets = (ends_.size() + 1) * sizeof(quint32);
-    char* d = reserve(offsets + size_t(text_.size()));
-    std::memcpy(d, &n, sizeof n);
-    std::memcpy(d + sizeof n, ends_.data(), ends_.size() * sizeof(quint32));
-    std::memcpy(d + offsets, text_.constData(), size_t(text_.size()));
-    ends_.clear();
-    text_.resize(0);
-    return GridRow(std::shared_ptr<const char>(block_, d));
+    const char* word = endRow();
+    if (!word) return {};
+    return GridRow(std::shared_ptr<const char>(block_, word));
 }
 
 GridBlockReuse::GridBlockReuse() { ++spare().reusers; }
@@ -207,4 +263,73 @@ GridBlockReuse::~GridBlockReuse() {
     for (char* b : s.blocks) delete[] b;
     s.blocks.clear();
     s.blocks.shrink_to_fit();
+}
+
+// The rows of a grid
+
+namespace {
+// A small first block for the few rows of most grids, then blocks of whole huge pages.
+constexpr size_t firstBlock = size_t(64) << 10;
+constexpr size_t laterBlock = size_t(4) << 20;
+}  // namespace
+
+GridRows::GridRows(GridRows&& other) noexcept
+    : GridRowWriter(std::move(other)),
+      blocks_(std::exchange(other.blocks_, {})),
+      current_(std::exchange(other.current_, 0)),
+      rows_(std::exchange(other.rows_, {})) {}
+
+GridRows& GridRows::operator=(GridRows&& other) noexcept {
+    if (this == &other) return *this;
+    freeBlocks(0);
+    GridRowWriter::operator=(std::move(other));
+    blocks_ = std::exchange(other.blocks_, {});
+    current_ = std::exchange(other.current_, 0);
+    rows_ = std::exchange(other.rows_, {});
+    return *this;
+}
+
+GridRows::~GridRows() { freeBlocks(0); }
+
+void GridRows::freeBlocks(size_t from) {
+    for (size_t b = from; b < blocks_.size(); ++b) pagememory::release(blocks_[b].begin, blocks_[b].size);
+    blocks_.resize(std::min(from, blocks_.size()));
+}
+
+// The next block kept from before when it is large enough, else a new one put before it.
+void GridRows::newBlock(size_t bytes) {
+    const size_t need = rowBytes() + bytes;
+    const size_t next = blocks_.empty() ? 0 : current_ + 1;
+    if (next >= blocks_.size() || blocks_[next].size < need) {
+        size_t size = std::max(need, blocks_.empty() ? firstBlock : laterBlock);
+        char* begin = static_cast<char*>(pagememory::allocate(size));
+        blocks_.insert(blocks_.begin() + qsizetype(next), Block{begin, size});
+    }
+    current_ = next;
+    carryTo(blocks_[next].begin, blocks_[next].begin + blocks_[next].size);
+}
+
+void GridRows::addEmptyRows(int count) {
+    const size_t from = rows_.size();
+    rows_.resize(from + size_t(std::max(0, count)));
+    std::fill(rows_.begin() + from, rows_.end(), nullptr);
+}
+
+void GridRows::reorder(std::span<const int> order) {
+    PageArray<const char*> moved(order.size());
+    for (size_t r = 0; r < order.size(); ++r) moved[r] = rows_[size_t(order[r])];
+    rows_.swap(moved);
+}
+
+void GridRows::clear() {
+    rows_.clear();
+    current_ = 0;
+    if (blocks_.empty())
+        startAt(nullptr, nullptr);
+    else
+        startAt(blocks_[0].begin, blocks_[0].begin + blocks_[0].size);
+}
+
+void GridRows::releaseSpare() {
+    if (!blocks_.empty()) freeBlocks(current_ + 1);
 }

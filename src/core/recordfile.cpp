@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,21 +17,37 @@ constexpr qint64 mostReadAheadBytes = 1024 * 1024;
     throw FileError(std::string(what) + " " + path.toStdString() + ": " + std::strerror(errno));
 }
 
-// The largest read-ahead a file of this thread has let go, for the next file to read into: a scan
-// then writes into memory already mapped and cached instead of faulting in fresh pages each time.
-struct SpareBuffer {
-    std::unique_ptr<char[]> bytes;
-    qint64 capacity = 0;
+// The largest read-ahead a file gave back, for the next file to read into: a scan then writes
+// into memory already in use instead of faulting fresh pages in at every opening.
+struct SpareReadAhead {
+    std::mutex lock;
+    std::unique_ptr<char[]> buffer;
+    qint64 bytes = 0;
 };
-thread_local SpareBuffer spare;
+SpareReadAhead& spareReadAhead() {
+    static SpareReadAhead* s = new SpareReadAhead;   // never destroyed: files may close until the very end
+    return *s;
+}
 
-void keepSpare(std::unique_ptr<char[]>& buffer, qint64& capacity) {
-    if (buffer && capacity > spare.capacity && capacity <= mostReadAheadBytes) {
-        spare.bytes = std::move(buffer);
-        spare.capacity = capacity;
+// The spare keeps the larger of the two; the other is freed.
+void giveBack(std::unique_ptr<char[]>& buffer, qint64& bytes) {
+    SpareReadAhead& s = spareReadAhead();
+    const std::lock_guard hold(s.lock);
+    if (bytes > s.bytes) {
+        std::swap(buffer, s.buffer);
+        std::swap(bytes, s.bytes);
     }
     buffer.reset();
-    capacity = 0;
+    bytes = 0;
+}
+
+bool takeSpare(qint64 least, std::unique_ptr<char[]>& buffer, qint64& bytes) {
+    SpareReadAhead& s = spareReadAhead();
+    const std::lock_guard hold(s.lock);
+    if (s.bytes < least) return false;
+    buffer = std::move(s.buffer);
+    bytes = std::exchange(s.bytes, 0);
+    return true;
 }
 
 qint64 nanoseconds(const timespec& t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
@@ -50,7 +67,7 @@ RawRecordFile::RawRecordFile(int recordSize) : recordSize_(recordSize) {}
 
 RawRecordFile::~RawRecordFile() {
     if (fd_ >= 0) ::close(fd_);   // releases the lock too
-    keepSpare(buffer_, bufferCapacity_);
+    giveBack(buffer_, bufferBytes_);
 }
 
 void RawRecordFile::open(const QString& path) {
@@ -105,18 +122,14 @@ const char* RawRecordFile::view(qint64 index) {
         const qint64 most = std::max<qint64>(1, mostReadAheadBytes / recordSize_);
         const bool scanning = bufferCount_ > 0 && index == bufferFirst_ + bufferCount_;
         const qint64 perChunk = scanning ? std::min(most, std::max(least, bufferCount_ * 2)) : least;
-        if (perChunk * recordSize_ > bufferCapacity_) {
+        if (perChunk * recordSize_ > bufferBytes_) {
             // The old chunk goes first, so the two never add up, and is forgotten before the new
             // one is asked for, should there be no memory for it.
             bufferCount_ = 0;
-            keepSpare(buffer_, bufferCapacity_);
-            if (spare.capacity >= perChunk * recordSize_) {
-                buffer_ = std::move(spare.bytes);
-                bufferCapacity_ = spare.capacity;
-                spare.capacity = 0;
-            } else {
+            giveBack(buffer_, bufferBytes_);
+            if (!takeSpare(perChunk * recordSize_, buffer_, bufferBytes_)) {
                 buffer_.reset(new char[perChunk * recordSize_]);
-                bufferCapacity_ = perChunk * recordSize_;
+                bufferBytes_ = perChunk * recordSize_;
             }
         }
         qint64 got = 0, want = perChunk * recordSize_;

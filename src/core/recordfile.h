@@ -48,7 +48,7 @@ private:
     QString path_;
     // Read-ahead of whole records, dropped at every write.
     std::unique_ptr<char[]> buffer_;
-    qint64 bufferCapacity_ = 0;   // bytes
+    qint64 bufferBytes_ = 0;
     qint64 bufferFirst_ = 0;
     qint64 bufferCount_ = 0;
 };

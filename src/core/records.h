@@ -10,6 +10,16 @@
 #include <cstring>
 #include <stdexcept>
 
+// A text field's bytes read where the field lies: a length byte then up to `capacity` bytes (a
+// larger length byte reads as the whole field), or `width` bytes up to the first zero byte.
+inline QByteArrayView lengthPrefixedBytes(const char* field, int capacity) {
+    return QByteArrayView(field + 1, std::min<int>(static_cast<unsigned char>(field[0]), capacity));
+}
+inline QByteArrayView zeroTerminatedBytes(const char* field, int width) {
+    const void* z = std::memchr(field, 0, size_t(width));
+    return QByteArrayView(field, z ? static_cast<const char*>(z) - field : width);
+}
+
 template <int N>
 struct ShortStr {
     static_assert(N >= 1 && N <= 255);
@@ -19,7 +29,7 @@ struct ShortStr {
 
     // A length byte larger than the capacity reads as the whole field, never past it.
     QString text() const { return fromWin1252(data, std::min<int>(len, N)); }
-    QByteArrayView bytes() const { return QByteArrayView(data, std::min<int>(len, N)); }
+    QByteArrayView bytes() const { return lengthPrefixedBytes(reinterpret_cast<const char*>(this), N); }
     // Stores the text as it is, cut to the capacity; the rest of the field is zeroed.
     void setText(const QString& t) {
         QByteArray b = toWin1252(t);
@@ -40,10 +50,7 @@ struct ZStr {
         const QByteArrayView b = bytes();
         return fromWin1252(b.data(), b.size());
     }
-    QByteArrayView bytes() const {
-        const void* z = std::memchr(data, 0, W);
-        return QByteArrayView(data, z ? static_cast<const char*>(z) - data : W);
-    }
+    QByteArrayView bytes() const { return zeroTerminatedBytes(data, W); }
     void setText(const QString& t) {
         QByteArray b = toWin1252(t);
         qsizetype n = std::min<qsizetype>(b.size(), W - 1);

@@ -13,13 +13,6 @@ QStringView TrimView(QStringView s) {
     return s.sliced(b, e - b);
 }
 
-QByteArrayView TrimView(QByteArrayView s) {
-    qsizetype b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= 32) ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32) --e;
-    return s.sliced(b, e - b);
-}
-
 QString Trim(const QString& s) {
     const QStringView kept = TrimView(s);
     return kept.size() == s.size() ? s : kept.toString();

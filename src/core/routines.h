@@ -19,8 +19,14 @@ QString AvvisoScrittura(const QString& primaRiga);
 QString Trim(const QString& s);
 // The same without a copy: the part of s that Trim keeps.
 QStringView TrimView(QStringView s);
-// The same over a field's Windows-1252 bytes, where the codes 0..32 are the same characters.
-QByteArrayView TrimView(QByteArrayView s);
+// The part of a Windows-1252 or UTF-8 text that Trim keeps of the decoded text.
+inline QByteArrayView TrimView(QByteArrayView bytes) {
+    const char* from = bytes.data();
+    const char* to = from + bytes.size();
+    while (from < to && static_cast<unsigned char>(*from) <= 32) ++from;
+    while (to > from && static_cast<unsigned char>(to[-1]) <= 32) --to;
+    return QByteArrayView(from, to - from);
+}
 // Changes only the letters a..z; accented letters stay as they are.
 QString UpperCase(const QString& s);
 

@@ -1,7 +1,8 @@
 #include "deadlines/frmexpscadenze.h"
 
 #include "common/mesi.h"
-#include "common/ordinagriglia.h"
+#include "core/casefold.h"
+#include "core/win1252.h"
 #include "deadlines/frmscadenzario.h"
 #include "deadlines/imminenza.h"
 #include "shell/frmguida.h"
@@ -9,10 +10,20 @@
 
 #include <QCalendarWidget>
 #include <QLabel>
+#include <array>
 
 namespace {
 using R = TScadenzaRec;
 using Tipo = GrigliaScadenze::Tipo;
+
+// The pieces of the key as the record holds them: the month of the date, the day, the hour and
+// the minutes, each trimmed.
+std::array<QByteArrayView, 4> partiCodice(const R& r) {
+    const QByteArrayView data = TrimView(r.Data.bytes());
+    const qsizetype mese = std::min<qsizetype>(3, data.size());
+    return {data.sliced(mese, std::min<qsizetype>(2, data.size() - mese)), TrimView(r.Giorno.bytes()),
+            TrimView(r.OreApp.bytes()), TrimView(r.MinutiApp.bytes())};
+}
 
 // The columns of the four grids: the export headers and widths are the same in all of them, the
 // grid differs in a few headers and widths, and only the sorted grids have the key.
@@ -44,7 +55,11 @@ std::vector<GridColumn<R>> colonne(Tipo tipo) {
         {"colNote", "Note", 300, cellOf(&R::Note), false, "Note", 300},
     };
     if (tipo != Tipo::Archivio)
-        c.push_back({"colCodice", "Codice univoco", 150, CodiceUnivoco, true, "Codice univoco", 150});
+        c.push_back({"colCodice", "Codice univoco", 150, cellWritten<R>([](GridRowWriter& row, const R& r) {
+                         const auto p = partiCodice(r);
+                         row.addWin1252({p[0], p[1], p[2], p[3]});
+                     }),
+                     true, "Codice univoco", 150});
     return c;
 }
 
@@ -60,7 +75,9 @@ const QString& titoloVisualizzazione() {
 }  // namespace
 
 QString CodiceUnivoco(const TScadenzaRec& r) {
-    return Trim(r.Data.text()).mid(3, 2) + Trim(r.Giorno.text()) + Trim(r.OreApp.text()) + Trim(r.MinutiApp.text());
+    QByteArray codice;
+    for (const QByteArrayView parte : partiCodice(r)) codice += parte;
+    return fromWin1252(codice);
 }
 
 GrigliaScadenze::GrigliaScadenze(QWidget* owner, const QString& name, Tipo tipo, GridWindowSettings settings)
@@ -69,7 +86,7 @@ GrigliaScadenze::GrigliaScadenze(QWidget* owner, const QString& name, Tipo tipo,
 }
 
 void GrigliaScadenze::riempiOrdinata(const QString& anno, const std::function<bool(const TScadenzaRec&)>& keep) {
-    if (fill(ScadenzeFile(anno), keep)) OrdinaGriglia(*grdRecords, colonnaCodice);
+    fill(ScadenzeFile(anno), keep, colonnaCodice);
 }
 
 void GrigliaScadenze::cmdGuidaClick() {
@@ -122,8 +139,8 @@ TfrmExpGiornaliere::TfrmExpGiornaliere(QWidget* owner)
 void TfrmExpGiornaliere::CaricaGriglia() { CaricaGiorno(dataCalendario()); }
 
 void TfrmExpGiornaliere::CaricaGiorno(const QDate& giorno) {
-    const QString data = giorno.toString(QStringLiteral("dd/MM/yyyy"));
-    riempiOrdinata(annoDi(giorno), [data](const R& r) { return Trim(r.Data.text()) == data; });
+    const FieldMatch data(giorno.toString(QStringLiteral("dd/MM/yyyy")));
+    riempiOrdinata(annoDi(giorno), [data](const R& r) { return data.equals(r.Data.bytes()); });
 }
 
 TfrmExpMensili::TfrmExpMensili(QWidget* owner)
@@ -135,6 +152,6 @@ void TfrmExpMensili::CaricaGriglia() { CaricaMese(dataCalendario()); }
 
 void TfrmExpMensili::CaricaMese(const QDate& giorno) {
     const QString anno = annoDi(giorno);
-    const QString mese = NomeMese(giorno.month()).toLower();
-    riempiOrdinata(anno, [&](const R& r) { return Trim(r.Mese.text()).toLower() == mese && Trim(r.Anno.text()) == anno; });
+    const FieldMatch mese(NomeMese(giorno.month()).toLower()), annoCampo(anno);
+    riempiOrdinata(anno, [&](const R& r) { return mese.equalsLowered(r.Mese.bytes()) && annoCampo.equals(r.Anno.bytes()); });
 }

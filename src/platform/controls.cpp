@@ -660,62 +660,75 @@ void StringGridModel::setHeaders(const QStringList& headers) {
 }
 
 void StringGridModel::setRows(const std::vector<QStringList>& rows) {
-    std::vector<GridRow> compact;
+    GridRows compact;
     compact.reserve(rows.size());
-    GridRow::Builder row;
     for (const QStringList& r : rows) {
-        for (const QString& c : r) row.add(c);
-        compact.push_back(row.take());
+        for (const QString& c : r) compact.add(c);
+        compact.endRow();
     }
     setRows(std::move(compact));
 }
 
-void StringGridModel::setRows(std::vector<GridRow> rows) {
+void StringGridModel::setRows(GridRows rows) {
     beginResetModel();
     rows_ = std::move(rows);
     endResetModel();
 }
 
+GridRows StringGridModel::takeRows() {
+    beginResetModel();
+    GridRows rows = std::move(rows_);
+    rows_ = GridRows();
+    endResetModel();
+    rows.clear();
+    return rows;
+}
+
 void StringGridModel::setRowCount(int rows) {
     beginResetModel();
-    rows_.assign(size_t(std::max(0, rows)), GridRow());
+    rows_ = GridRows();
+    rows_.addEmptyRows(rows);
     endResetModel();
 }
 
 QString StringGridModel::cell(int col, int row) const {
-    if (row < 0 || size_t(row) >= rows_.size()) return {};
-    return rows_[size_t(row)].cell(col);
+    if (row < 0 || row >= rows_.size()) return {};
+    return rows_.row(row).cell(col);
 }
 
+// The new row is written after the others; the one it replaces stays unread until the next fill.
 void StringGridModel::setCell(int col, int row, const QString& text) {
-    if (row < 0 || size_t(row) >= rows_.size() || col < 0) return;
-    rows_[size_t(row)] = rows_[size_t(row)].with(col, text);
+    if (row < 0 || row >= rows_.size() || col < 0) return;
+    const GridRowView old = rows_.row(row);
+    const int n = std::max(old.size(), col + 1);
+    for (int c = 0; c < n; ++c) {
+        if (c == col)
+            rows_.add(text);
+        else
+            rows_.addUtf8(old.cellUtf8(c));
+    }
+    rows_.endRowAt(row);
     Q_EMIT dataChanged(index(row, col), index(row, col));
 }
 
 // The column is decoded once, then the rows are put in its order.
 void StringGridModel::sortByColumn(int col, Qt::SortOrder order) {
-    beginResetModel();
-    std::vector<std::pair<QString, size_t>> keys;
-    keys.reserve(rows_.size());
-    for (size_t i = 0; i < rows_.size(); ++i) keys.emplace_back(rows_[i].cell(col), i);
+    std::vector<std::pair<QString, int>> keys;
+    keys.reserve(size_t(rows_.size()));
+    for (int i = 0; i < rows_.size(); ++i) keys.emplace_back(rows_.row(i).cell(col), i);
     std::stable_sort(keys.begin(), keys.end(), [order](const auto& a, const auto& b) {
         return order == Qt::AscendingOrder ? a.first < b.first : b.first < a.first;
     });
-    std::vector<GridRow> sorted;
-    sorted.reserve(rows_.size());
-    for (const auto& k : keys) sorted.push_back(std::move(rows_[k.second]));
-    rows_ = std::move(sorted);
-    endResetModel();
+    std::vector<int> sorted;
+    sorted.reserve(keys.size());
+    for (const auto& k : keys) sorted.push_back(k.second);
+    reorderRows(sorted);
 }
 
-void StringGridModel::reorderRows(const std::vector<int>& order) {
-    if (order.size() != rows_.size()) return;
+void StringGridModel::reorderRows(std::span<const int> order) {
+    if (order.size() != size_t(rows_.size())) return;
     beginResetModel();
-    std::vector<GridRow> moved;
-    moved.reserve(order.size());
-    for (const int from : order) moved.push_back(std::move(rows_[size_t(from)]));
-    rows_ = std::move(moved);
+    rows_.reorder(order);
     endResetModel();
 }
 

@@ -133,19 +133,22 @@ public:
     void setHeaders(const QStringList& headers);
     const QStringList& headers() const { return headers_; }
     void setRows(const std::vector<QStringList>& rows);
-    void setRows(std::vector<GridRow> rows);
+    void setRows(GridRows rows);
+    // The rows go from the grid, which is left empty; their memory comes along for a refill.
+    GridRows takeRows();
     void setRowCount(int rows);
-    const GridRow& row(int r) const { return rows_[size_t(r)]; }
+    GridRowView row(int r) const { return rows_.row(r); }
+    const GridRows& rows() const { return rows_; }
     QString cell(int col, int row) const;
     void setCell(int col, int row, const QString& text);
     void sortByColumn(int col, Qt::SortOrder order);
     // Row r takes the row that stood at order[r]; order is a permutation of the rows.
-    void reorderRows(const std::vector<int>& order);
+    void reorderRows(std::span<const int> order);
 
 private:
     QList<int> editable_;
     QStringList headers_;
-    std::vector<GridRow> rows_;
+    GridRows rows_;
 };
 
 class StringGrid : public QTableView {

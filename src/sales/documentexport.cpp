@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 namespace {
 using R = TDocumentoRec;
 
-GridColumn<R> colonna(const char* name, const QString& header, std::function<QString(const R&)> cell, bool editable,
+GridColumn<R> colonna(const char* name, const QString& header, GridCell<R> cell, bool editable,
                       int width) {
     return {QLatin1String(name), header, width, std::move(cell), editable, header, width};
 }

@@ -3,6 +3,7 @@
 // of their start (subscriptions) or entry: the records of the chosen day, month or the archive's
 // year, in file order. The archive window gives the file (lblFile) and the year (lblAnnoRit).
 #include "common/gridwindow.h"
+#include "core/casefold.h"
 #include "core/routines.h"
 #include "shell/frmguida.h"
 #include "shell/look.h"
@@ -43,13 +44,13 @@ public:
     void CaricaGriglia() override {
         const QWidget* archivio = griglia_.archivio();
         if (!archivio) return;
-        const QString anno = Trim(archivio->findChild<QLabel*>(QStringLiteral("lblAnnoRit"))->text());
-        const QString mese = this->chosenMonth(), giorno = this->chosenDay();
+        const FieldMatch anno(Trim(archivio->findChild<QLabel*>(QStringLiteral("lblAnnoRit"))->text()));
+        const FieldMatch mese(this->chosenMonth()), giorno(this->chosenDay());
         const Periodo periodo = griglia_.periodo;
         this->fill(Trim(archivio->findChild<QLabel*>(QStringLiteral("lblFile"))->text()), [&](const Rec& r) {
-            if (Trim(r.AnnoRit.text()).toLower() != anno) return false;
-            if (periodo != Periodo::Anno && Trim(r.MeseRit.text()).toLower() != mese) return false;
-            return periodo != Periodo::Giorno || Trim(r.GiornoRit.text()).toLower() == giorno;
+            if (!anno.equalsLowered(r.AnnoRit.bytes())) return false;
+            if (periodo != Periodo::Anno && !mese.equalsLowered(r.MeseRit.bytes())) return false;
+            return periodo != Periodo::Giorno || giorno.equalsLowered(r.GiornoRit.bytes());
         });
     }
     void cmdGuidaClick() override { showHelp(this, griglia_.titoloGuida, helpText(griglia_.guida)); }

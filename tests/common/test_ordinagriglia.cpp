@@ -52,3 +52,15 @@ TEST(OrdinaGrigliaTest, ACodeThatIsNotOfDigitsSortsTheColumnByTheCollation) {
         EXPECT_EQ(order, c.order) << c.rows[0][1].toStdString();
     }
 }
+
+// Codes of more than nine digits come in digit order too, equal ones in the order they had.
+TEST(OrdinaGrigliaTest, LongDigitCodesComeInDigitOrder) {
+    StringGrid g;
+    g.setHeaders({"N.", "Codice"});
+    g.grid()->setRows({{"1", "202403201000"}, {"2", "202403050930"}, {"3", "202312010000"}, {"4", "202403050930"},
+                       {"5", "092403050930"}});
+    OrdinaGriglia(g, 1);
+    QStringList order;
+    for (int r = 0; r < g.rowCount(); ++r) order << g.cell(0, r);
+    EXPECT_EQ(order, QStringList({"5", "3", "2", "4", "1"}));
+}

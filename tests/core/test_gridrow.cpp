@@ -4,6 +4,7 @@
 #include "core/win1252.h"
 
 #include <gtest/gtest.h>
+#include <numeric>
 
 // A row keeps every cell exactly, whatever its characters, its length or its place.
 TEST(GridRowTest, KeepsEveryCellExactly) {
@@ -53,6 +54,23 @@ TEST(GridRowTest, AFieldsBytesBecomeItsTrimmedText) {
     }
     EXPECT_EQ(b.take().cells(), expected);
     EXPECT_EQ(expected[3], QString::fromUtf8("€ à Ÿÿ"));
+}
+
+// Texts of every length up to three words, plain or with a letter beyond ASCII at any place: the
+// words copied whole and the bytes through the table give the same cell.
+TEST(GridRowTest, AFieldOfAnyLengthWithAnAccentAnywhereBecomesItsText) {
+    GridRow::Builder b;
+    QStringList expected;
+    for (int length = 1; length <= 24; ++length) {
+        for (int accent = -1; accent < length; ++accent) {
+            QByteArray field(length, 'a');
+            for (int i = 0; i < length; ++i) field[i] = char('a' + i);
+            if (accent >= 0) field[accent] = '\xE8';
+            b.addWin1252Trimmed(field);
+            expected << fromWin1252(field);
+        }
+    }
+    EXPECT_EQ(b.take().cells(), expected);
 }
 
 // Rows built together are packed side by side: each stays whole after its builder is gone, across
@@ -106,4 +124,56 @@ TEST(GridRowTest, RowsMadeIntoReusedBlocksLeaveTheRowsStillHeldWhole) {
     const std::vector<GridRow> after = make(QStringLiteral("dopo "), 5000);
     EXPECT_EQ(after[4999].cell(0), "dopo 4999");
     EXPECT_EQ(held.cell(0), "vecchia 12345");
+}
+
+// The rows of a grid are written in place, across blocks and past the largest one; emptied and
+// written again over the same memory, reordered, with one row replaced or moved away whole, each
+// row reads back the cells it was given.
+TEST(GridRowsTest, RowsReadBackWholeAcrossRefillsReorderingAndReplacing) {
+    const QString large(2500000, u'è');   // more than a block, and ends past 64 KiB
+    GridRows rows;
+    const auto fill = [&](const QString& tag, int count) {
+        rows.clear();
+        for (int i = 0; i < count; ++i) {
+            rows.addNumber(i);
+            rows.addWin1252Trimmed(" riga\xE8 ");
+            rows.add(i == count / 2 ? large : tag);
+            rows.endRow();
+        }
+        rows.releaseSpare();
+    };
+    const auto expected = [&](const QString& tag, int count, int i) {
+        return QStringList{QString::number(i), QString::fromUtf8("rigaè"), i == count / 2 ? large : tag};
+    };
+    const auto wrongRows = [&](const QString& tag, int count, const auto& rowOf) {
+        int wrong = 0;
+        for (int r = 0; r < count; ++r)
+            if (rows.row(r).cells() != expected(tag, count, rowOf(r))) ++wrong;
+        return wrong;
+    };
+    fill("prima", 60000);
+    ASSERT_EQ(rows.size(), 60000);
+    EXPECT_EQ(wrongRows("prima", 60000, [](int r) { return r; }), 0);
+    fill("dopo", 20000);
+    ASSERT_EQ(rows.size(), 20000);
+    EXPECT_EQ(wrongRows("dopo", 20000, [](int r) { return r; }), 0);
+
+    std::vector<int> reversed(20000);
+    std::iota(reversed.rbegin(), reversed.rend(), 0);
+    rows.reorder(reversed);
+    EXPECT_EQ(wrongRows("dopo", 20000, [](int r) { return 19999 - r; }), 0);
+
+    rows.add(u"nuova");
+    rows.addUtf8(rows.row(5).cellUtf8(0));
+    rows.endRowAt(5);
+    EXPECT_EQ(rows.row(5).cells(), (QStringList{"nuova", "19994"}));
+    EXPECT_EQ(rows.row(6).cells(), expected("dopo", 20000, 19993));
+    rows.addEmptyRows(2);
+    EXPECT_EQ(rows.size(), 20002);
+    EXPECT_EQ(rows.row(20001).size(), 0);
+    EXPECT_EQ(rows.row(20001).cell(0), QString());
+
+    const GridRows moved = std::move(rows);
+    EXPECT_EQ(moved.row(0).cells(), expected("dopo", 20000, 19999));
+    EXPECT_EQ(moved.row(9999).cell(2), large);
 }

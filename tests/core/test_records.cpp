@@ -388,6 +388,32 @@ TEST(Win1252, CaseFoldKeepsEveryCharacterOfTheCodePage) {
     EXPECT_EQ(foldWin1252(QString::fromUtf8("DµSS ß ŁÀ×Ÿ")), QString::fromUtf8("dµss ß Łà×ÿ"));
 }
 
+// A field compared from its bytes gives what its decoded text, trimmed (and lowered), gives: every
+// byte of the code page alone and among blanks, against every character lowered and a few texts.
+TEST(Win1252, FieldsComparedFromTheirBytesAsTheirTrimmedTexts) {
+    std::vector<QByteArray> fields = {"", " MARZO\x01", "marzo", "Marzo", "  2024 ", "CITT\xC0", "\x8A\x9F", "a\tb"};
+    QStringList texts = {"marzo", "Marzo", "2024", "", " marzo", QString::fromUtf8("città"), QString::fromUtf8("šÿ"),
+                         "a\tb", QString::fromUtf8("łódź")};
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray one(1, char(b));
+        fields.push_back(one);
+        fields.push_back(" " + one + "\x1F");
+        texts << fromWin1252(one).toLower();
+    }
+    int wrong = 0;
+    for (const QString& text : texts) {
+        const FieldMatch match(text);
+        for (const QByteArray& field : fields) {
+            const QString trimmed = Trim(fromWin1252(field));
+            if (match.equals(field) != (trimmed == text)) ++wrong;
+            if (match.equalsLowered(field) != (trimmed.toLower() == text)) ++wrong;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_TRUE(FieldMatch("marzo").equalsLowered(" MARZO\x01"));
+    EXPECT_FALSE(FieldMatch("marzo").equals(" MARZO\x01"));
+}
+
 TEST(ProgramFolder, YearlyNamesNeedFourAsciiDigits) {
     setProgramFolder("/tmp/q");
     EXPECT_EQ(yearlyFile("2024", ".sca"), "/tmp/q/2024.sca");
