@@ -9,28 +9,6 @@
 #include <charconv>
 #include <cstring>
 
-namespace {
-// The UTF-8 of each Windows-1252 byte: at most three bytes, and how many.
-struct Utf8Of {
-    char bytes[4];
-    int size;
-};
-
-const std::array<Utf8Of, 256>& win1252Utf8() {
-    static const std::array<Utf8Of, 256> table = [] {
-        std::array<Utf8Of, 256> t{};
-        for (int b = 0; b < 256; ++b) {
-            const char c = char(b);
-            const QByteArray u = fromWin1252(&c, 1).toUtf8();
-            std::memcpy(t[size_t(b)].bytes, u.constData(), size_t(u.size()));
-            t[size_t(b)].size = int(u.size());
-        }
-        return t;
-    }();
-    return table;
-}
-}  // namespace
-
 QStringList GridRowView::cells() const {
     QStringList l;
     const int n = size();
@@ -123,22 +101,10 @@ void GridRowWriter::addUtf8(QByteArrayView utf8) {
     endCell();
 }
 
-// Byte by byte through the table, from where the plain ASCII ended; the room asked for covers the
-// four bytes each table entry copies.
+// From where the plain ASCII ended, through the code page's table; the room asked for covers what
+// the table's copies write.
 void GridRowWriter::appendWin1252From(const char* bytes, size_t size, size_t from) {
-    const std::array<Utf8Of, 256>& utf8 = win1252Utf8();
-    char* d = at_ + from;
-    for (size_t i = from; i < size; ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b < 0x80) {
-            *d++ = char(b);
-            continue;
-        }
-        const Utf8Of& u = utf8[b];
-        std::memcpy(d, u.bytes, 4);
-        d += u.size;
-    }
-    at_ = d;
+    at_ = win1252ToUtf8(QByteArrayView(bytes + from, qsizetype(size - from)), at_ + from);
 }
 
 void GridRowWriter::addWin1252Joined(std::initializer_list<QByteArrayView> parts) {

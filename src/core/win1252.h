@@ -13,6 +13,6 @@ QByteArray toWin1252(const QString& text);
 QString fromWin1252(const char* bytes, qsizetype length);
 inline QString fromWin1252(const QByteArray& bytes) { return fromWin1252(bytes.constData(), bytes.size()); }
 
-// Writes the UTF-8 of Windows-1252 bytes at `to`, which has room for four bytes per byte; returns
-// where the writing ended (each byte takes one to three, but is copied four at a time).
+// Writes the UTF-8 of Windows-1252 bytes at `to`, which has room for three bytes per byte and one
+// more; returns where the writing ended (each byte takes one to three, but is copied four at a time).
 char* win1252ToUtf8(QByteArrayView win1252, char* to);
