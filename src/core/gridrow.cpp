@@ -1,6 +1,5 @@
 #include "core/gridrow.h"
 
-#include "core/gridblocks.h"
 #include "core/routines.h"
 #include "core/win1252.h"
 
@@ -157,24 +156,6 @@ const char* GridRowWriter::endRow() {
 
 namespace {
 constexpr size_t largestSharedBlock = 1 << 20;
-
-// The largest blocks freed while a GridBlockReuse lives, for the rows made next.
-struct SpareBlocks {
-    int reusers = 0;
-    std::vector<char*> blocks;
-};
-SpareBlocks& spare() {
-    static SpareBlocks s;
-    return s;
-}
-
-void freeSharedBlock(char* block, size_t size) {
-    SpareBlocks& s = spare();
-    if (s.reusers > 0 && size == largestSharedBlock)
-        s.blocks.push_back(block);
-    else
-        delete[] block;
-}
 }  // namespace
 
 GridRow::GridRow(const QStringList& cells) {
@@ -199,17 +180,8 @@ GridRow GridRow::with(int col, QStringView text) const {
 // ones double up to the largest block.
 void GridRow::Builder::newBlock(size_t bytes) {
     const size_t need = rowBytes() + bytes;
-    std::vector<char*>& spares = spare().blocks;
-    std::shared_ptr<char[]> block;
-    size_t size;
-    if (!spares.empty() && need <= largestSharedBlock) {
-        size = largestSharedBlock;
-        block.reset(spares.back(), [](char* b) { freeSharedBlock(b, largestSharedBlock); });
-        spares.pop_back();
-    } else {
-        size = block_ ? std::max(need, std::min(2 * blockSize_, largestSharedBlock)) : std::max<size_t>(need, 256);
-        block.reset(new char[size], [size](char* b) { freeSharedBlock(b, size); });
-    }
+    const size_t size = block_ ? std::max(need, std::min(2 * blockSize_, largestSharedBlock)) : std::max<size_t>(need, 256);
+    std::shared_ptr<char[]> block(new char[size]);
     carryTo(block.get(), block.get() + size);   // from the old block, still held
     block_ = std::move(block);
     blockSize_ = size;
@@ -221,15 +193,6 @@ GridRow GridRow::Builder::take() {
     return GridRow(std::shared_ptr<const char>(block_, word));
 }
 
-GridBlockReuse::GridBlockReuse() { ++spare().reusers; }
-
-GridBlockReuse::~GridBlockReuse() {
-    SpareBlocks& s = spare();
-    if (--s.reusers > 0) return;
-    for (char* b : s.blocks) delete[] b;
-    s.blocks.clear();
-    s.blocks.shrink_to_fit();
-}
 
 // The rows of a grid
 

@@ -1,4 +1,3 @@
-#include "core/gridblocks.h"
 #include "core/gridrow.h"
 #include "core/routines.h"
 #include "core/win1252.h"
@@ -97,35 +96,6 @@ TEST(GridRowTest, PackedRowsOutliveTheirBuilder) {
 
 // A refill in place: the rows of a few megabytes dropped while a reuse lasts give their blocks to
 // the rows made next, and a row still held keeps its cells, whatever is written after it.
-TEST(GridRowTest, RowsMadeIntoReusedBlocksLeaveTheRowsStillHeldWhole) {
-    const auto make = [](const QString& tag, int count) {
-        std::vector<GridRow> rows;
-        GridRow::Builder b;
-        for (int i = 0; i < count; ++i) {
-            b.add(tag + QString::number(i));
-            b.add(QString(200, QChar(u'a' + i % 26)));
-            rows.push_back(b.take());
-        }
-        return rows;
-    };
-    std::vector<GridRow> old = make(QStringLiteral("vecchia "), 20000);
-    GridRow held;
-    std::vector<GridRow> rows;
-    {
-        const GridBlockReuse reuse;
-        held = old[12345];
-        old.clear();
-        rows = make(QStringLiteral("nuova "), 30000);
-    }
-    EXPECT_EQ(held.cells(), (QStringList{"vecchia 12345", QString(200, QChar(u'a' + 12345 % 26))}));
-    ASSERT_EQ(rows.size(), 30000u);
-    for (int i = 0; i < 30000; i += 997)
-        EXPECT_EQ(rows[size_t(i)].cells(), (QStringList{"nuova " + QString::number(i), QString(200, QChar(u'a' + i % 26))})) << i;
-    const std::vector<GridRow> after = make(QStringLiteral("dopo "), 5000);
-    EXPECT_EQ(after[4999].cell(0), "dopo 4999");
-    EXPECT_EQ(held.cell(0), "vecchia 12345");
-}
-
 // The rows of a grid are written in place, across blocks and past the largest one; emptied and
 // written again over the same memory, reordered, with one row replaced or moved away whole, each
 // row reads back the cells it was given.
