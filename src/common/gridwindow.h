@@ -8,12 +8,14 @@
 #include "common/ordinagriglia.h"
 #include "core/gridrow.h"
 #include "core/recordfile.h"
+#include "core/recordscan.h"
 #include "platform/form.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -220,25 +222,45 @@ protected:
     // (the record number when every record is kept); given a column, the rows come in its order
     // (OrdinaGriglia's). A file that holds no record leaves the design rows. True when the file
     // held records; a file that cannot be read shows the archive error notice, and the grid keeps
-    // the rows read up to the failure, in file order.
+    // the rows read up to the failure, in file order. A large file is read in parts at once:
+    // `keep` and the cells are called on several threads, and read nothing but the record.
     bool fill(const QString& path, const std::function<bool(const Rec&)>& keep = {}, int orderColumn = -1) {
-        GridRows rows;
-        std::optional<OrdineRighe> order;
+        // A part after the first numbers the rows it keeps from one, with room before each number
+        // to be numbered on in place once the rows before it are known.
+        struct Part {
+            GridRows rows;
+            std::optional<OrdineRighe> order;
+            int numberRoom = 0;
+        };
+        std::vector<Part> parts;
         qint64 count = 0;
+        RecordScanResult read;
         try {
             RecordFile<Rec> f(path);
             count = f.count();
             if (count > 0) {
+                parts.resize(size_t(recordScanParts(count, int(sizeof(Rec)))));
                 // The old rows go before the new ones are made, and the new ones are written over
-                // their memory, so that a refill needs no more memory than the first fill.
-                rows = takeRows();
-                rows.reserve(size_t(count));
-                if (orderColumn >= 0) order.emplace(orderColumn, size_t(count));
+                // their memory, shared among the parts, so that a refill needs no more memory
+                // than the first fill.
+                parts[0].rows = takeRows();
+                const size_t share = parts[0].rows.blockBytes() / parts.size();
+                for (size_t p = parts.size() - 1; p > 0; --p) parts[p].rows = parts[0].rows.takeBlocks(share);
+                for (size_t p = 0; p < parts.size(); ++p) {
+                    const qint64 records = recordScanPartStart(count, p + 1, parts.size()) -
+                                           recordScanPartStart(count, p, parts.size());
+                    parts[p].rows.reserve(size_t(records));
+                    if (orderColumn >= 0) parts[p].order.emplace(orderColumn, size_t(records));
+                    if (keep && p > 0) parts[p].numberRoom = int(QByteArray::number(count).size());
+                }
             }
-            for (qint64 i = 0; i < count; ++i) {
-                const Rec& r = f.view(i);
-                if (keep && !keep(r)) continue;
-                rows.addNumber(qint64(rows.size()) + 1);
+            read = scanRecordsInParts(f, count, std::span<Part>(parts), [&](Part& part, const Rec& r, qint64 index) {
+                if (keep && !keep(r)) return;
+                GridRows& rows = part.rows;
+                if (part.numberRoom > 0)
+                    rows.addNumberWithRoom(qint64(rows.size()) + 1, part.numberRoom);
+                else
+                    rows.addNumber(keep ? qint64(rows.size()) + 1 : index + 1);
                 const char* bytes = reinterpret_cast<const char*>(&r);
                 for (const CellSource& c : sources_) {
                     if (c.column >= 0)
@@ -247,11 +269,30 @@ protected:
                         rows.addWin1252Trimmed(c.field.bytesIn(bytes));
                 }
                 rows.endRow();
-                if (order) order->add(rows.row(rows.size() - 1));
-            }
-            f.close();
-            rows.releaseSpare();
+                if (part.order) part.order->add(rows.row(rows.size() - 1));
+            });
+            if (!read.failed) f.close();
         } catch (const FileError&) {
+            read.failed = true;
+        }
+        // The parts in file order, each numbered on from the rows before it; a part's rows are
+        // kept up to a failure, and none after it.
+        GridRows rows;
+        std::optional<OrdineRighe> order;
+        for (size_t p = 0; p < read.partsRead; ++p) {
+            Part& part = parts[p];
+            part.rows.releaseSpare();
+            const int before = rows.size();
+            if (p == 0) {
+                rows = std::move(part.rows);
+                order = std::move(part.order);
+            } else {
+                rows.append(std::move(part.rows), keep ? before : 0);
+                if (order) order->append(*part.order, before);
+            }
+        }
+        parts.clear();
+        if (read.failed) {
             if (rows.size() > 0) showRows(std::move(rows));
             ui::error(ArchiveAccessError());
             return false;

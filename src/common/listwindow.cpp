@@ -412,40 +412,55 @@ void ListWindow::clearLines() { model_->reset({}, {}); }
 
 void ListWindow::beginFill() {
     clearLines();
-    pendingTexts_.clear();
-    pending_.clear();
+    pending_ = ListPart();
 }
 
 void ListWindow::addLine(QStringView line, qint64 record) {
-    const qsizetype start = pendingTexts_.size();
-    pendingTexts_.resize(start + utf8_.requiredSpace(line.size()));
-    char* end = utf8_.appendToBuffer(pendingTexts_.data() + start, line);
-    pendingTexts_.resize(end - pendingTexts_.constData());
-    pending_.push_back({start, pendingTexts_.size() - start, record});
+    QByteArray& texts = pending_.texts_;
+    const qsizetype start = texts.size();
+    texts.resize(start + utf8_.requiredSpace(line.size()));
+    char* end = utf8_.appendToBuffer(texts.data() + start, line);
+    texts.resize(end - texts.constData());
+    pending_.lines_.push_back({start, texts.size() - start, record});
 }
 
 void ListWindow::addUtf8Line(QByteArrayView line, qint64 record) {
-    const qsizetype start = pendingTexts_.size();
-    pendingTexts_.append(line);
-    pending_.push_back({start, line.size(), record});
+    const qsizetype start = pending_.texts_.size();
+    pending_.texts_.append(line);
+    pending_.lines_.push_back({start, line.size(), record});
+}
+
+void ListWindow::addLines(ListPart&& part) {
+    if (pending_.lines_.empty()) {
+        pending_ = std::move(part);
+        return;
+    }
+    const qsizetype shift = pending_.texts_.size();
+    pending_.texts_.append(part.texts_);
+    pending_.lines_.reserve(pending_.lines_.size() + part.lines_.size());
+    for (ListLines::Line line : part.lines_) {
+        line.start += shift;
+        pending_.lines_.push_back(line);
+    }
+    part = ListPart();
 }
 
 void ListWindow::sortPending() {
-    std::vector<SortEntry> order(pending_.size());
-    for (size_t i = 0; i < pending_.size(); ++i) order[i].line = quint32(i);
+    std::vector<ListLines::Line>& pending = pending_.lines_;
+    std::vector<SortEntry> order(pending.size());
+    for (size_t i = 0; i < pending.size(); ++i) order[i].line = quint32(i);
     std::vector<SortEntry> spare;
-    sortLines(order.data(), order.data() + order.size(), pendingTexts_.constData(), pending_, 0, spare);
+    sortLines(order.data(), order.data() + order.size(), pending_.texts_.constData(), pending, 0, spare);
     std::vector<ListLines::Line> sorted;
-    sorted.reserve(pending_.size());
-    for (const SortEntry& o : order) sorted.push_back(pending_[o.line]);
-    pending_ = std::move(sorted);
+    sorted.reserve(pending.size());
+    for (const SortEntry& o : order) sorted.push_back(pending[o.line]);
+    pending = std::move(sorted);
 }
 
 void ListWindow::endFill() {
     if (settings_.sorted) sortPending();
-    model_->reset(std::move(pendingTexts_), std::move(pending_));
-    pendingTexts_ = QByteArray();
-    pending_ = {};
+    model_->reset(std::move(pending_.texts_), std::move(pending_.lines_));
+    pending_ = ListPart();
     lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }

@@ -149,6 +149,27 @@ private:
     std::vector<Line> lines_;
 };
 
+// Lines gathered apart from a list, as a part of a file read on another thread gathers them, and
+// added to the list after the lines before them (ListWindow::addLines).
+class ListPart {
+public:
+    // A line that `write` writes (LineWriter), kept with its record number.
+    template <class Write>
+    void addWrittenLine(qint64 record, Write&& write) {
+        const qsizetype start = texts_.size();
+        {
+            LineWriter w(texts_);
+            write(w);
+        }
+        lines_.push_back({start, texts_.size() - start, record});
+    }
+
+private:
+    friend class ListWindow;
+    QByteArray texts_;
+    std::vector<ListLines::Line> lines_;
+};
+
 class ListWindow : public Form {
     Q_OBJECT
 public:
@@ -200,13 +221,10 @@ protected:
     // A line that `write` writes straight into the list (LineWriter).
     template <class Write>
     void addWrittenLine(qint64 record, Write&& write) {
-        const qsizetype start = pendingTexts_.size();
-        {
-            LineWriter w(pendingTexts_);
-            write(w);
-        }
-        pending_.push_back({start, pendingTexts_.size() - start, record});
+        pending_.addWrittenLine(record, std::forward<Write>(write));
     }
+    // The lines of a part gathered apart, after those added so far.
+    void addLines(ListPart&& part);
     void endFill();
     // Fills the list with the line of every record of the file that `keep` accepts, in file order,
     // each line kept with its record number; `lineOf` returns the line or writes it (LineWriter).
@@ -252,9 +270,8 @@ private:
 
     ListWindowSettings settings_;
     ListLines* model_;
-    QByteArray pendingTexts_;
+    ListPart pending_;
     QStringEncoder utf8_{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
-    std::vector<ListLines::Line> pending_;
 };
 
 // A list window class with its own remembered find text, shared by all its instances.

@@ -66,6 +66,20 @@ PageArray<int> orderByCollation(const GridRows& rows, int column) {
 }
 }  // namespace
 
+void OrdineRighe::append(const OrdineRighe& part, int rowsBefore) {
+    if (!part.digits_) digits_ = false;
+    if (!digits_ || part.length_ < 0) return;
+    if (length_ < 0) {
+        length_ = part.length_;
+    } else if (length_ != part.length_) {
+        digits_ = false;
+        return;
+    }
+    if (length_ > 9) return;
+    keys_.reserve(keys_.size() + part.keys_.size());
+    for (const quint64 key : part.keys_) keys_.push_back(key + quint64(rowsBefore));
+}
+
 PageArray<int> OrdineRighe::order(const GridRows& rows) {
     PageArray<quint64> keys = std::move(keys_);
     if (digits_ && length_ <= 9 && keys.size() == size_t(rows.size())) return orderOfKeys(keys);

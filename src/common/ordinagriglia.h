@@ -33,6 +33,9 @@ public:
         if (code.size() != length_) digits_ = false;
         if (digits_ && length_ <= 9) keys_.push_back(number << 32 | quint64(keys_.size()));
     }
+    // The order gathered apart over the rows written after these (a part of a file read on
+    // another thread), their places counted on from `rowsBefore`, the rows added so far.
+    void append(const OrdineRighe& part, int rowsBefore);
     // The order of the rows added: the row to stand at r is the one that stood at order[r].
     PageArray<int> order(const GridRows& rows);
     // The rows added, put in that order.

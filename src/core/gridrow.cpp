@@ -20,6 +20,7 @@ QStringList GridRowView::cells() const {
 
 GridRowWriter::GridRowWriter(GridRowWriter&& other) noexcept
     : row_(std::exchange(other.row_, nullptr)),
+      lead_(std::exchange(other.lead_, 0)),
       at_(std::exchange(other.at_, nullptr)),
       end_(std::exchange(other.end_, nullptr)),
       ends_(std::move(other.ends_)),
@@ -29,6 +30,7 @@ GridRowWriter::GridRowWriter(GridRowWriter&& other) noexcept
 
 GridRowWriter& GridRowWriter::operator=(GridRowWriter&& other) noexcept {
     row_ = std::exchange(other.row_, nullptr);
+    lead_ = std::exchange(other.lead_, 0);
     at_ = std::exchange(other.at_, nullptr);
     end_ = std::exchange(other.end_, nullptr);
     ends_ = std::move(other.ends_);
@@ -40,8 +42,8 @@ GridRowWriter& GridRowWriter::operator=(GridRowWriter&& other) noexcept {
 
 void GridRowWriter::carryTo(char* begin, char* end) {
     const size_t begun = rowBytes();
-    if (begun) std::memcpy(begin, row_, begun);
-    row_ = begin;
+    if (begun) std::memcpy(begin, row_ - lead_, begun);
+    row_ = begin + lead_;
     at_ = begin + begun;
     end_ = end;
 }
@@ -60,6 +62,7 @@ void GridRowWriter::growEnds() {
 void GridRowWriter::startAt(char* begin, char* end) {
     row_ = at_ = begin;
     end_ = end;
+    lead_ = 0;
     cells_ = 0;
 }
 
@@ -131,10 +134,24 @@ void GridRowWriter::addNumber(qint64 n) {
     endCell();
 }
 
+void GridRowWriter::addNumberWithRoom(qint64 n, int digits) {
+    char text[24];
+    const size_t length = size_t(std::to_chars(text, text + sizeof text, n).ptr - text);
+    const size_t lead = size_t(std::max<qsizetype>(0, digits - qsizetype(length)));
+    if (cells_ == 0 && lead > 0) {
+        room(lead + length);
+        row_ += lead;
+        at_ = row_;
+        lead_ = lead;
+    }
+    addUtf8(QByteArrayView(text, qsizetype(length)));
+}
+
 const char* GridRowWriter::endRow() {
     const size_t count = cells_;
     if (count == 0) return nullptr;
-    const bool wide = ends_[count - 1] > 0xFFFF;
+    // Ends that a number written with room may push past 16 bits are written wide already.
+    const bool wide = ends_[count - 1] + lead_ > 0xFFFF;
     room(count * (wide ? 4 : 2) + 4);
     char* d = at_;
     if (wide) {
@@ -148,6 +165,7 @@ const char* GridRowWriter::endRow() {
     std::memcpy(d, &word, 4);
     const char* row = d;
     at_ = row_ = d + 4;
+    lead_ = 0;
     cells_ = 0;
     return row;
 }
@@ -261,4 +279,79 @@ void GridRows::clear() {
 
 void GridRows::releaseSpare() {
     if (!blocks_.empty()) freeBlocks(current_ + 1);
+}
+
+void GridRows::append(GridRows&& part, qint64 numberOffset) {
+    if (numberOffset != 0) part.renumber(numberOffset);
+    const size_t first = rows_.size();
+    rows_.resize(first + part.rows_.size());
+    if (!part.rows_.empty()) std::memcpy(rows_.data() + first, part.rows_.data(), part.rows_.size() * sizeof(const char*));
+    part.rows_.clear();
+    if (part.blocks_.empty()) return;
+    // Writing goes on where the part stopped; the blocks neither wrote into go first.
+    releaseSpare();
+    part.releaseSpare();
+    blocks_.insert(blocks_.end(), part.blocks_.begin(), part.blocks_.end());
+    part.blocks_.clear();
+    current_ = blocks_.size() - 1;
+    GridRowWriter::operator=(std::move(part));
+}
+
+// The new number ends where the old one ended and takes the room before it; every end of the row
+// moves on by the digits added, which keeps the other cells where they are.
+void GridRows::renumber(qint64 offset) {
+    for (const char* word : rows_) {
+        if (!word) continue;
+        quint32 header;
+        std::memcpy(&header, word, 4);
+        const size_t cells = header >> 1;
+        const bool wide = header & 1;
+        char* ends = const_cast<char*>(word) - cells * (wide ? 4 : 2);
+        const auto endAt = [&](size_t c) -> quint32 {
+            if (wide) {
+                quint32 v;
+                std::memcpy(&v, ends + c * 4, 4);
+                return v;
+            }
+            quint16 v;
+            std::memcpy(&v, ends + c * 2, 2);
+            return v;
+        };
+        char* const text = ends - endAt(cells - 1);
+        const char* const numberEnd = text + endAt(0);
+        qint64 number = 0;
+        const auto [stop, error] = std::from_chars(text, numberEnd, number);
+        if (error != std::errc() || stop != numberEnd) continue;
+        char digits[24];
+        const size_t length = size_t(std::to_chars(digits, digits + sizeof digits, number + offset).ptr - digits);
+        const quint32 grown = quint32(length) - endAt(0);
+        std::memcpy(const_cast<char*>(numberEnd) - length, digits, length);
+        for (size_t c = 0; c < cells; ++c) {
+            const quint32 v = endAt(c) + grown;
+            if (wide) {
+                std::memcpy(ends + c * 4, &v, 4);
+            } else {
+                const auto half = quint16(v);
+                std::memcpy(ends + c * 2, &half, 2);
+            }
+        }
+    }
+}
+
+GridRows GridRows::takeBlocks(size_t bytes) {
+    GridRows taken;
+    size_t got = 0;
+    while (got < bytes && blocks_.size() > current_ + 1) {
+        taken.blocks_.insert(taken.blocks_.begin(), blocks_.back());
+        got += blocks_.back().size;
+        blocks_.pop_back();
+    }
+    if (!taken.blocks_.empty()) taken.startAt(taken.blocks_[0].begin, taken.blocks_[0].begin + taken.blocks_[0].size);
+    return taken;
+}
+
+size_t GridRows::blockBytes() const {
+    size_t bytes = 0;
+    for (const Block& b : blocks_) bytes += b.size;
+    return bytes;
 }

@@ -70,6 +70,9 @@ public:
     // Windows-1252 texts as they are, one after the other, as one cell.
     void addWin1252(std::initializer_list<QByteArrayView> parts);
     void addNumber(qint64 n);
+    // A number as the row's first cell, with room left before the row for the number to grow to
+    // `digits` digits in place (GridRows::renumber).
+    void addNumberWithRoom(qint64 n, int digits);
 
 protected:
     GridRowWriter() = default;
@@ -84,7 +87,7 @@ protected:
     virtual void newBlock(size_t bytes) = 0;
     // The row begun moved to the start of the block [begin, end), where writing goes on.
     void carryTo(char* begin, char* end);
-    size_t rowBytes() const { return size_t(at_ - row_); }
+    size_t rowBytes() const { return lead_ + size_t(at_ - row_); }
     // Where writing goes next: the block's memory is written from here on.
     void startAt(char* begin, char* end);
 
@@ -157,6 +160,7 @@ private:
     void appendWin1252From(const char* bytes, size_t size, size_t from);
 
     char* row_ = nullptr;   // where the row begun starts
+    size_t lead_ = 0;       // the room kept before it for its number to grow into
     char* at_ = nullptr;    // where its next byte goes
     char* end_ = nullptr;   // the end of the memory given
     // Where the row's cells end, the first cells_ of room for endsRoom_.
@@ -224,6 +228,18 @@ public:
     void reserve(size_t rows) { rows_.reserve(rows); }
     // Row r takes the row that stood at order[r]; order is a permutation of the rows.
     void reorder(std::span<const int> order);
+
+    // The rows of a part written apart (a part of a file read on another thread) come after these,
+    // with their memory. A part whose first cells number its rows from one is numbered on from
+    // `numberOffset`, the rows before it, when that is not zero: those rows are written anew.
+    void append(GridRows&& part, qint64 numberOffset = 0);
+    // Blocks of the memory kept, at least `bytes` of them when there are, taken from the last for
+    // another part to write into; never the block being written. For rows cleared.
+    GridRows takeBlocks(size_t bytes);
+    size_t blockBytes() const;
+    // The first cells of the rows, numbers written with room to grow (addNumberWithRoom), made
+    // greater by `offset` where they stand.
+    void renumber(qint64 offset);
 
     // No rows; their memory is kept for the rows written next.
     void clear();

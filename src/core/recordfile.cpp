@@ -1,6 +1,10 @@
 #include "core/recordfile.h"
+#include "core/recordscan.h"
 
 #include <QFile>
+#include <QThread>
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -17,36 +21,44 @@ constexpr qint64 mostReadAheadBytes = 1024 * 1024;
     throw FileError(std::string(what) + " " + path.toStdString() + ": " + std::strerror(errno));
 }
 
-// The largest read-ahead a file gave back, for the next file to read into: a scan then writes
-// into memory already in use instead of faulting fresh pages in at every opening.
+// The largest read-ahead buffers files gave back, one for each reader of a scan in parts, for the
+// next files to read into: a scan then writes into memory already in use instead of faulting fresh
+// pages in at every opening.
+constexpr size_t spareBuffers = 4;
 struct SpareReadAhead {
     std::mutex lock;
-    std::unique_ptr<char[]> buffer;
-    qint64 bytes = 0;
+    std::array<std::unique_ptr<char[]>, spareBuffers> buffers;
+    std::array<qint64, spareBuffers> bytes{};
 };
 SpareReadAhead& spareReadAhead() {
     static SpareReadAhead* s = new SpareReadAhead;   // never destroyed: files may close until the very end
     return *s;
 }
 
-// The spare keeps the larger of the two; the other is freed.
+// The spare takes the buffer in the place of its smallest one, if that is smaller; the other is
+// freed.
 void giveBack(std::unique_ptr<char[]>& buffer, qint64& bytes) {
     SpareReadAhead& s = spareReadAhead();
-    const std::lock_guard hold(s.lock);
-    if (bytes > s.bytes) {
-        std::swap(buffer, s.buffer);
-        std::swap(bytes, s.bytes);
+    {
+        const std::lock_guard hold(s.lock);
+        const size_t smallest = size_t(std::min_element(s.bytes.begin(), s.bytes.end()) - s.bytes.begin());
+        if (bytes > s.bytes[smallest]) {
+            std::swap(buffer, s.buffers[smallest]);
+            std::swap(bytes, s.bytes[smallest]);
+        }
     }
     buffer.reset();
     bytes = 0;
 }
 
+// The largest spare buffer, if it holds at least `least` bytes.
 bool takeSpare(qint64 least, std::unique_ptr<char[]>& buffer, qint64& bytes) {
     SpareReadAhead& s = spareReadAhead();
     const std::lock_guard hold(s.lock);
-    if (s.bytes < least) return false;
-    buffer = std::move(s.buffer);
-    bytes = std::exchange(s.bytes, 0);
+    const size_t largest = size_t(std::max_element(s.bytes.begin(), s.bytes.end()) - s.bytes.begin());
+    if (s.bytes[largest] < least) return false;
+    buffer = std::move(s.buffers[largest]);
+    bytes = std::exchange(s.bytes[largest], 0);
     return true;
 }
 
@@ -67,7 +79,6 @@ RawRecordFile::RawRecordFile(int recordSize) : recordSize_(recordSize) {}
 
 RawRecordFile::~RawRecordFile() {
     if (fd_ >= 0) ::close(fd_);   // releases the lock too
-    giveBack(buffer_, bufferBytes_);
 }
 
 void RawRecordFile::open(const QString& path) {
@@ -86,14 +97,14 @@ void RawRecordFile::open(const QString& path) {
         fail("lock", path);
     }
     fd_ = fd;
-    bufferCount_ = 0;
+    ahead_.drop();
 }
 
 void RawRecordFile::close() {
     if (fd_ < 0) return;
     int fd = fd_;
     fd_ = -1;
-    bufferCount_ = 0;
+    ahead_.drop();
     if (::close(fd) < 0 && errno != EINTR) fail("close", path_);
 }
 
@@ -115,45 +126,56 @@ void RawRecordFile::read(qint64 index, void* record) { std::memcpy(record, view(
 
 const char* RawRecordFile::view(qint64 index) {
     if (fd_ < 0) throw FileError("file not open");
+    return ahead_.view(fd_, recordSize_, index, path_);
+}
+
+const char* RawRecordFile::Reader::view(qint64 index) {
+    if (file_.fd_ < 0) throw FileError("file not open");
+    return ahead_.view(file_.fd_, file_.recordSize_, index, file_.path_);
+}
+
+RawRecordFile::ReadAhead::~ReadAhead() { giveBack(buffer_, bytes_); }
+
+const char* RawRecordFile::ReadAhead::view(int fd, int recordSize, qint64 index, const QString& path) {
     if (index < 0) throw FileError("negative record index");
-    if (index < bufferFirst_ || index >= bufferFirst_ + bufferCount_) {
+    if (index < first_ || index >= first_ + count_) {
         // A read that goes on where the last one ended is a scan: it doubles the chunk.
-        const qint64 least = std::max<qint64>(1, firstReadAheadBytes / recordSize_);
-        const qint64 most = std::max<qint64>(1, mostReadAheadBytes / recordSize_);
-        const bool scanning = bufferCount_ > 0 && index == bufferFirst_ + bufferCount_;
-        const qint64 perChunk = scanning ? std::min(most, std::max(least, bufferCount_ * 2)) : least;
-        if (perChunk * recordSize_ > bufferBytes_) {
+        const qint64 least = std::max<qint64>(1, firstReadAheadBytes / recordSize);
+        const qint64 most = std::max<qint64>(1, mostReadAheadBytes / recordSize);
+        const bool scanning = count_ > 0 && index == first_ + count_;
+        const qint64 perChunk = scanning ? std::min(most, std::max(least, count_ * 2)) : least;
+        if (perChunk * recordSize > bytes_) {
             // The old chunk goes first, so the two never add up, and is forgotten before the new
             // one is asked for, should there be no memory for it.
-            bufferCount_ = 0;
-            giveBack(buffer_, bufferBytes_);
-            if (!takeSpare(perChunk * recordSize_, buffer_, bufferBytes_)) {
-                buffer_.reset(new char[perChunk * recordSize_]);
-                bufferBytes_ = perChunk * recordSize_;
+            count_ = 0;
+            giveBack(buffer_, bytes_);
+            if (!takeSpare(perChunk * recordSize, buffer_, bytes_)) {
+                buffer_.reset(new char[perChunk * recordSize]);
+                bytes_ = perChunk * recordSize;
             }
         }
-        qint64 got = 0, want = perChunk * recordSize_;
-        const off_t offset = off_t(index) * recordSize_;
+        qint64 got = 0, want = perChunk * recordSize;
+        const off_t offset = off_t(index) * recordSize;
         while (got < want) {
-            ssize_t n = ::pread(fd_, buffer_.get() + got, want - got, offset + got);
+            ssize_t n = ::pread(fd, buffer_.get() + got, want - got, offset + got);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
-                bufferCount_ = 0;
-                fail("read", path_);
+                count_ = 0;
+                fail("read", path);
             }
             if (n == 0) break;
             got += n;
         }
-        bufferFirst_ = index;
-        bufferCount_ = got / recordSize_;
-        if (bufferCount_ == 0) throw FileError("record past the end of " + path_.toStdString());
+        first_ = index;
+        count_ = got / recordSize;
+        if (count_ == 0) throw FileError("record past the end of " + path.toStdString());
     }
-    return buffer_.get() + (index - bufferFirst_) * recordSize_;
+    return buffer_.get() + (index - first_) * recordSize;
 }
 
 void RawRecordFile::writeAt(qint64 index, const void* record) {
     if (fd_ < 0) throw FileError("file not open");
-    bufferCount_ = 0;
+    ahead_.drop();
     const char* p = static_cast<const char*>(record);
     qint64 done = 0;
     const off_t offset = off_t(index) * recordSize_;
@@ -183,4 +205,12 @@ qint64 RawRecordFile::append(const void* record) {
         throw;
     }
     return index;
+}
+
+int recordScanParts(qint64 count, int recordSize) {
+    constexpr qint64 leastPartBytes = qint64(4) << 20;
+    constexpr qint64 mostParts = 4;
+    const qint64 cores = std::max<qint64>(1, QThread::idealThreadCount());
+    const qint64 bySize = count * recordSize / leastPartBytes;
+    return int(std::clamp<qint64>(std::min(cores, bySize), 1, mostParts));
 }

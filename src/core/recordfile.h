@@ -41,16 +41,43 @@ public:
     qint64 append(const void* record);   // returns the index written
     FileStamp stamp() const;             // of the open file, as it is under the lock
 
+    // Whole records read ahead of a scan; the buffer goes back to a shared spare when the
+    // read-ahead goes, for the next file to read into.
+    class ReadAhead {
+    public:
+        ReadAhead() = default;
+        ReadAhead(const ReadAhead&) = delete;
+        ReadAhead& operator=(const ReadAhead&) = delete;
+        ~ReadAhead();
+        const char* view(int fd, int recordSize, qint64 index, const QString& path);
+        void drop() { count_ = 0; }
+
+    private:
+        std::unique_ptr<char[]> buffer_;
+        qint64 bytes_ = 0;
+        qint64 first_ = 0;
+        qint64 count_ = 0;
+    };
+
+    // A second reader of the open file with a read-ahead of its own, so that one part of the file
+    // is scanned on one thread while another part is on another. It reads only; it is valid while
+    // the file stays open and unwritten.
+    class Reader {
+    public:
+        explicit Reader(const RawRecordFile& file) : file_(file) {}
+        const char* view(qint64 index);
+
+    private:
+        const RawRecordFile& file_;
+        ReadAhead ahead_;
+    };
+
 private:
     void writeAt(qint64 index, const void* record);
     int recordSize_;
     int fd_ = -1;
     QString path_;
-    // Read-ahead of whole records, dropped at every write.
-    std::unique_ptr<char[]> buffer_;
-    qint64 bufferBytes_ = 0;
-    qint64 bufferFirst_ = 0;
-    qint64 bufferCount_ = 0;
+    ReadAhead ahead_;   // dropped at every write
 };
 
 template <class T>
@@ -77,6 +104,7 @@ public:
     void overwrite(qint64 index, const T& record) { raw_.overwrite(index, &record); }
     qint64 append(const T& record) { return raw_.append(&record); }
     FileStamp stamp() const { return raw_.stamp(); }
+    RawRecordFile& raw() { return raw_; }
 
 private:
     RawRecordFile raw_;

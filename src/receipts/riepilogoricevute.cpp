@@ -1,6 +1,7 @@
 #include "receipts/riepilogoricevute.h"
 
 #include "core/recordfile.h"
+#include "core/recordscan.h"
 #include "core/routines.h"
 #include "platform/buttons.h"
 #include "platform/controls.h"
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <span>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -165,37 +168,56 @@ bool RiepilogoRicevute::nelPeriodo(const MeseAnno& p, const QString& anno, int s
 }
 
 // File order, paid or not; a receipt whose amounts do not all read is neither listed nor summed,
-// and the others still are. The title follows any dated receipt, listed or not.
+// and the others still are. The title follows any dated receipt, listed or not. A large year is
+// read in parts at once, each listing and summing its own receipts.
 void RiepilogoRicevute::Costruisci() {
     resetFind();
     for (QLabel* l : {lblTotImponibile, lblTotImposta, lblTotEsente, lblTotale}) l->setText(u"0,00"_s);
     const QString anno = annoRiepilogo();
     const QString path = frmRicevute ? Trim(frmRicevute->lblFile->text()) : QString();
-    std::array<double, 4> somme{};
-    bool datata = false;
     const QByteArray prefisso = prefissoRicevuta.toUtf8();
     const int scelta = cboSelezione->currentIndex();
+    struct Parte {
+        ListPart righe;
+        std::array<double, 4> somme{};
+        bool datata = false;
+    };
+    std::vector<Parte> parti;
+    RecordScanResult letto;
     beginFill();
     try {
-        forEachRecord<TDocumentoRec>(path, [&](const TDocumentoRec& r, qint64 index) {
+        RecordFile<TDocumentoRec> f(path);
+        const qint64 n = f.count();
+        parti.resize(size_t(recordScanParts(n, int(sizeof(TDocumentoRec)))));
+        letto = scanRecordsInParts(f, n, std::span<Parte>(parti), [&](Parte& parte, const TDocumentoRec& r, qint64 index) {
             const QByteArrayView data = TrimView(r.Data.bytes());
             if (data.isEmpty()) return;
-            datata = true;
+            parte.datata = true;
             if (!nelPeriodo(MeseAnnoDiCampo(data), anno, scelta)) return;
             const std::array<std::optional<double>, 4> importi = {
                 LeggiNumeroCampo(r.TotCorrispettivi.bytes()), LeggiNumeroCampo(r.Acconti.bytes()),
                 LeggiNumeroCampo(r.Tassa.bytes()), LeggiNumeroCampo(r.Totale.bytes())};
             for (const auto& i : importi)
                 if (!i) return;
-            addWrittenLine(index, [&](LineWriter& w) { ScriviRigaDocumento(w, r, prefisso); });
-            for (size_t i = 0; i < somme.size(); ++i) somme[i] += *importi[i];
+            parte.righe.addWrittenLine(index, [&](LineWriter& w) { ScriviRigaDocumento(w, r, prefisso); });
+            for (size_t i = 0; i < parte.somme.size(); ++i) parte.somme[i] += *importi[i];
         });
+        if (!letto.failed) f.close();
     } catch (const FileError&) {
-        endFill();
+        letto.failed = true;
+    }
+    std::array<double, 4> somme{};
+    bool datata = false;
+    for (size_t p = 0; p < letto.partsRead; ++p) {
+        addLines(std::move(parti[p].righe));
+        for (size_t i = 0; i < somme.size(); ++i) somme[i] += parti[p].somme[i];
+        datata = datata || parti[p].datata;
+    }
+    endFill();
+    if (letto.failed) {
         ui::error(ArchiveAccessError());
         return;
     }
-    endFill();
     if (datata) {
         const QString periodo = cboSelezione->currentText().toLower();
         titTipologia->setText(values_.titolo + (periodo.isEmpty() ? QString() : Trim(periodo) + u" "_s) + anno);

@@ -147,3 +147,62 @@ TEST(GridRowsTest, RowsReadBackWholeAcrossRefillsReorderingAndReplacing) {
     EXPECT_EQ(moved.row(0).cells(), expected("dopo", 20000, 19999));
     EXPECT_EQ(moved.row(9999).cell(2), large);
 }
+
+// Rows written apart in parts, each into blocks shared out of the memory of the rows before, join
+// in order. A part whose numbers count from one is numbered on where its rows stand, also rows
+// whose cells end just short of 64 KiB and rows past it, and writing goes on after the join.
+TEST(GridRowsTest, PartsWrittenApartJoinInOrderNumberedOn) {
+    const auto big = [](int bytes) { return QString(bytes, u'x'); };
+    // The second cell of each row of the part: short ones, then ones whose ends come close to
+    // 16 bits, then one past them.
+    const QStringList texts = {u"uno"_qs, big(65530), big(65532), big(65534), u"è"_qs, big(70000), u"ultima"_qs};
+    GridRows first;
+    for (int i = 0; i < 20000; ++i) {
+        first.addNumber(i);
+        first.add(u"riempitivo di un blocco e dell'altro"_qs);
+        first.endRow();
+    }
+    first.clear();
+    const size_t before = first.blockBytes();
+    GridRows second = first.takeBlocks(before / 2);
+    EXPECT_GE(second.blockBytes(), before / 2);
+    EXPECT_EQ(first.blockBytes() + second.blockBytes(), before);
+
+    for (int i = 1; i <= 3; ++i) {
+        first.addNumber(i);
+        first.add(u"prima"_qs);
+        first.endRow();
+    }
+    for (int i = 0; i < texts.size(); ++i) {
+        second.addNumberWithRoom(i + 1, 4);
+        second.add(texts[i]);
+        second.addUtf8("fine");
+        second.endRow();
+    }
+    first.append(std::move(second), 998);
+    first.add(u"dopo"_qs);
+    first.endRow();
+    ASSERT_EQ(first.size(), 3 + int(texts.size()) + 1);
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(first.row(r).cells(), (QStringList{QString::number(r + 1), u"prima"_qs}));
+    for (int i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(first.row(3 + i).cells(), (QStringList{QString::number(999 + i), texts[i], u"fine"_qs}));
+    }
+    EXPECT_EQ(first.row(first.size() - 1).cells(), QStringList{u"dopo"_qs});
+
+    // A part numbered already joins as it is; the memory of both serves the next fill.
+    GridRows third;
+    third.addNumber(42);
+    third.endRow();
+    first.append(std::move(third));
+    EXPECT_EQ(first.row(first.size() - 1).cells(), QStringList{u"42"_qs});
+    first.clear();
+    for (int i = 0; i < 30000; ++i) {
+        first.addNumber(i);
+        first.add(u"di nuovo"_qs);
+        first.endRow();
+    }
+    int wrong = 0;
+    for (int r = 0; r < first.size(); ++r) wrong += first.row(r).cells() != QStringList{QString::number(r), u"di nuovo"_qs};
+    EXPECT_EQ(wrong, 0);
+}

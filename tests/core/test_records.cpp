@@ -1,6 +1,7 @@
 #include "common/archive.h"
 #include "core/casefold.h"
 #include "core/folder.h"
+#include "core/recordscan.h"
 #include "platform/controls.h"
 #include "testsupport.h"
 
@@ -10,6 +11,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QThread>
+#include <numeric>
+#include <span>
 #include <sys/file.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -167,6 +171,51 @@ TEST_F(RecordFileTest, AScanSeesEveryRecordAcrossGrowingChunksAndEveryWrite) {
     f.overwrite(n - 1, r);
     EXPECT_EQ(f.view(n - 1).Nome.text(), "nuovo");
     EXPECT_THROW(f.view(n), FileError);
+}
+
+// A scan in parts gives each part its own consecutive records, in order, and all of them once;
+// when the file is shorter than the scan expects, the parts after the one that fails hold nothing.
+TEST_F(RecordFileTest, AScanInPartsGivesEachPartItsOwnRecordsInOrder) {
+    const int n = 30000;
+    QByteArray all;
+    for (int i = 0; i < n; ++i) all += record(QByteArray::number(i), "", "No", "");
+    writeBytes("Prova.pro", all);
+    struct Part {
+        std::vector<qint64> seen;
+        int wrong = 0;
+    };
+    const auto scan = [&](qint64 count, std::vector<Part>& parts) {
+        RecordFile<TProvaRec> f(file());
+        return scanRecordsInParts(f, count, std::span<Part>(parts), [](Part& part, const TProvaRec& r, qint64 i) {
+            part.seen.push_back(i);
+            part.wrong += r.Nome.text() != QString::number(i);
+        });
+    };
+    std::vector<Part> parts(3);
+    const RecordScanResult read = scan(n, parts);
+    EXPECT_EQ(read.partsRead, 3u);
+    EXPECT_FALSE(read.failed);
+    for (size_t p = 0; p < parts.size(); ++p) {
+        SCOPED_TRACE(p);
+        std::vector<qint64> expected(size_t(recordScanPartStart(n, p + 1, 3) - recordScanPartStart(n, p, 3)));
+        std::iota(expected.begin(), expected.end(), recordScanPartStart(n, p, 3));
+        EXPECT_EQ(parts[p].seen, expected);
+        EXPECT_EQ(parts[p].wrong, 0);
+    }
+
+    // Another copy of the program cut the file to its first 12000 records after they were counted.
+    writeBytes("Prova.pro", all.left(12000 * qsizetype(sizeof(TProvaRec))));
+    std::vector<Part> cut(3);
+    const RecordScanResult partly = scan(n, cut);
+    EXPECT_TRUE(partly.failed);
+    EXPECT_EQ(partly.partsRead, 2u);
+    EXPECT_EQ(cut[0].seen.size(), 10000u);
+    EXPECT_EQ(cut[1].seen.size(), 2000u);
+    EXPECT_EQ(cut[1].seen.back(), 11999);
+
+    // A small file is read in one part; a large one in no more parts than there are cores, nor four.
+    EXPECT_EQ(recordScanParts(n, int(sizeof(TProvaRec))), 1);
+    EXPECT_EQ(recordScanParts(1000000, 1368), std::clamp(QThread::idealThreadCount(), 1, 4));
 }
 
 TEST_F(RecordFileTest, FailuresThrow) {

@@ -3,9 +3,12 @@
 #include "platform/controls.h"
 #include "platform/shell.h"
 #include "spreadsheetbytes.h"
+#include "core/recordscan.h"
 
 #include <QCalendarWidget>
 #include <QDir>
+#include <QThread>
+#include <algorithm>
 
 namespace {
 // The export headers are the same in the four grids; the sorted ones add the key.
@@ -73,6 +76,42 @@ TEST_F(DeadlineGrids, TheSelectingGridsSortByDateAndTimeAndKeepTheirRowNumbers) 
     EXPECT_EQ(column(*dlg, 20), QStringList({"03050800", "03050930", "03201000"}));
     EXPECT_EQ(column(*dlg, 0), QStringList({"3", "2", "1"}));
     EXPECT_EQ(column(*dlg, 3), QStringList({"Terzo", "Secondo", "Primo"}));
+}
+
+// A year large enough to be read in parts at once: the rows, their numbers and their order are
+// those of a reading from the first deadline to the last.
+TEST_F(DeadlineGrids, AYearReadInPartsGivesTheRowsOfOneReading) {
+    std::vector<TScadenzaRec> anno;
+    QStringList marzoInOrdine;   // the payers of March, in file order
+    for (int i = 0; i < 7000; ++i) {
+        const QString giorno = QString::number(1 + (i * 7) % 28).rightJustified(2, u'0');
+        const QString ore = QString::number((i * 5) % 24).rightJustified(2, u'0');
+        TScadenzaRec r = marzo(giorno, ore, QString::number(i % 60).rightJustified(2, u'0'), QString::number(i));
+        if (i % 3 == 0)
+            r.Mese.setText(QStringLiteral("Aprile"));   // another month, left out of the March grid
+        else
+            marzoInOrdine << QString::number(i);
+        anno.push_back(r);
+    }
+    archivio("2024", anno);
+    if (QThread::idealThreadCount() > 1) ASSERT_GT(recordScanParts(qint64(anno.size()), int(sizeof(TScadenzaRec))), 1);
+
+    calendario(QDate(2024, 3, 12));
+    auto mese = open<TfrmExpMensili>();
+    ASSERT_EQ(mese->grdRecords->rowCount(), marzoInOrdine.size());
+    const QStringList codici = column(*mese, 20), numeri = column(*mese, 0), pagatori = column(*mese, 3);
+    EXPECT_TRUE(std::is_sorted(codici.begin(), codici.end()));
+    int wrong = 0;
+    for (int r = 0; r < numeri.size(); ++r) wrong += marzoInOrdine.indexOf(pagatori[r]) + 1 != numeri[r].toInt();
+    EXPECT_EQ(wrong, 0);
+
+    apri();
+    auto tutte = open<TfrmExpScadenzario>();
+    ASSERT_EQ(tutte->grdRecords->rowCount(), 7000);
+    wrong = 0;
+    for (int r = 0; r < 7000; ++r)
+        wrong += tutte->grdRecords->cell(0, r) != QString::number(r + 1) || tutte->grdRecords->cell(3, r) != QString::number(r);
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(DeadlineGrids, WhichDeadlinesEachSelectingGridShows) {

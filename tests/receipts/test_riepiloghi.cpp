@@ -3,6 +3,7 @@
 #include "receipts/frmrieptrimestrale.h"
 #include "ricevutetest.h"
 
+#include "core/recordscan.h"
 #include "platform/report.h"
 #include "shell/frmguida.h"
 
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QThread>
 #include <QToolButton>
 
 namespace {
@@ -159,6 +161,54 @@ TEST_F(RiepiloghiTest, NoDatedReceiptAndAnUnreadableFile) {
     EXPECT_EQ(boxTexts(), QStringList{ArchiveAccessError()});
     EXPECT_TRUE(r.panSelezione->isVisible());
     EXPECT_FALSE(r.panContainer->isVisible());
+}
+
+// A year large enough to be read in parts at once lists and sums as one reading: the fixture's
+// receipts five hundred times over, numbered apart, give the March lines five hundred times, in file order, each
+// kept with its own record, and five hundred times the sums.
+TEST_F(RiepiloghiTest, AYearReadInPartsListsAndSumsAsOneReading) {
+    QStringList righe;
+    std::vector<qint64> record;
+    {
+        TfrmRiepMensile r(frmRicevute);
+        r.lblAnno->setText(u"2024"_s);
+        r.Show();
+        r.cboSelezione->setCurrentIndex(2);
+        r.btnVisualizza->click();
+        righe = r.lines();
+        for (int i = 0; i < r.lineCount(); ++i) record.push_back(r.recordOf(i));
+    }
+    ASSERT_EQ(righe.size(), 3);
+    // Each copy's receipts numbered apart: "R1.0", ..., "R1.499".
+    const QByteArray otto = archivio();
+    QByteArray anno;
+    for (int copia = 0; copia < 500; ++copia) {
+        for (int i = 0; i < 8; ++i) {
+            TDocumentoRec d;
+            std::memcpy(&d, otto.constData() + i * qsizetype(sizeof d), sizeof d);
+            d.NumRic.setText(d.NumRic.text() + u"."_s + QString::number(copia));
+            anno.append(reinterpret_cast<const char*>(&d), sizeof d);
+        }
+    }
+    writeBytes(u"2024.ric"_s, anno);
+    if (QThread::idealThreadCount() > 1) ASSERT_GT(recordScanParts(4000, int(sizeof(TDocumentoRec))), 1);
+
+    TfrmRiepMensile r(frmRicevute);
+    r.lblAnno->setText(u"2024"_s);
+    r.Show();
+    r.cboSelezione->setCurrentIndex(2);
+    r.btnVisualizza->click();
+    ASSERT_EQ(r.lineCount(), 1500);
+    int wrong = 0;
+    const QStringList numeriLetti = numeri(r);
+    for (int i = 0; i < 1500; ++i) {
+        const QString numero = righe[i % 3].mid(8, 12).trimmed() + u"."_s + QString::number(i / 3);
+        wrong += numeriLetti[i] != numero || r.line(i).mid(20) != righe[i % 3].mid(20) ||
+                 r.recordOf(i) != record[size_t(i % 3)] + 8 * (i / 3);
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(totali(r), (QStringList{u"€ 15150,00"_s, u"€ 617,28"_s, u"€ 2500,00"_s, u"€ 17650,00"_s}));
+    EXPECT_EQ(r.panInfo->text(), u"Il presente riepilogo contiene 1500 ricevute."_s);
 }
 
 // Enter in the find box neither finds nor moves on: only "Trova" finds, ignoring case.
