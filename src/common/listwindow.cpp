@@ -415,19 +415,18 @@ void ListWindow::beginFill() {
     pending_ = ListPart();
 }
 
-void ListWindow::addLine(QStringView line, qint64 record) {
-    QByteArray& texts = pending_.texts_;
-    const qsizetype start = texts.size();
-    texts.resize(start + utf8_.requiredSpace(line.size()));
-    char* end = utf8_.appendToBuffer(texts.data() + start, line);
-    texts.resize(end - texts.constData());
-    pending_.lines_.push_back({start, texts.size() - start, record});
+void ListPart::addLine(QStringView line, qint64 record) {
+    const qsizetype start = texts_.size();
+    texts_.resize(start + utf8_.requiredSpace(line.size()));
+    char* end = utf8_.appendToBuffer(texts_.data() + start, line);
+    texts_.resize(end - texts_.constData());
+    lines_.push_back({start, texts_.size() - start, record});
 }
 
-void ListWindow::addUtf8Line(QByteArrayView line, qint64 record) {
-    const qsizetype start = pending_.texts_.size();
-    pending_.texts_.append(line);
-    pending_.lines_.push_back({start, line.size(), record});
+void ListPart::addUtf8Line(QByteArrayView line, qint64 record) {
+    const qsizetype start = texts_.size();
+    texts_.append(line);
+    lines_.push_back({start, line.size(), record});
 }
 
 void ListWindow::addLines(ListPart&& part) {

@@ -4,6 +4,7 @@
 // number of the record it came from, so a double click loads exactly that record.
 #include "common/archive.h"
 #include "core/recordfile.h"
+#include "core/recordscan.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/report.h"
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -153,7 +155,11 @@ private:
 // added to the list after the lines before them (ListWindow::addLines).
 class ListPart {
 public:
-    // A line that `write` writes (LineWriter), kept with its record number.
+    // A line, kept with its record number.
+    void addLine(QStringView line, qint64 record);
+    // A line already in UTF-8 (from a search index), taken as it is.
+    void addUtf8Line(QByteArrayView line, qint64 record);
+    // A line that `write` writes (LineWriter).
     template <class Write>
     void addWrittenLine(qint64 record, Write&& write) {
         const qsizetype start = texts_.size();
@@ -163,11 +169,20 @@ public:
         }
         lines_.push_back({start, texts_.size() - start, record});
     }
+    // The line of a record, whether `lineOf` returns it or writes it.
+    template <class Rec, class LineOf>
+    void addLineOf(const LineOf& lineOf, const Rec& r, qint64 record) {
+        if constexpr (std::is_invocable_v<const LineOf&, LineWriter&, const Rec&>)
+            addWrittenLine(record, [&](LineWriter& w) { lineOf(w, r); });
+        else
+            addLine(lineOf(r), record);
+    }
 
 private:
     friend class ListWindow;
     QByteArray texts_;
     std::vector<ListLines::Line> lines_;
+    QStringEncoder utf8_{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
 };
 
 class ListWindow : public Form {
@@ -215,9 +230,9 @@ protected:
 
     // Filling: lines are gathered, then shown at once in the list's order.
     void beginFill();
-    void addLine(QStringView line, qint64 record);
+    void addLine(QStringView line, qint64 record) { pending_.addLine(line, record); }
     // A line already in UTF-8 (from a search index), taken as it is.
-    void addUtf8Line(QByteArrayView line, qint64 record);
+    void addUtf8Line(QByteArrayView line, qint64 record) { pending_.addUtf8Line(line, record); }
     // A line that `write` writes straight into the list (LineWriter).
     template <class Write>
     void addWrittenLine(qint64 record, Write&& write) {
@@ -226,33 +241,39 @@ protected:
     // The lines of a part gathered apart, after those added so far.
     void addLines(ListPart&& part);
     void endFill();
+    // How a fill reads its file: in order on the calling thread, or, when large, in parts at once
+    // (core/recordscan.h), where `keep` and `lineOf` run on several threads and must read nothing
+    // but the record.
+    enum class Reading { InOrder, InParts };
     // Fills the list with the line of every record of the file that `keep` accepts, in file order,
     // each line kept with its record number; `lineOf` returns the line or writes it (LineWriter).
     // False when the file cannot be read: the list then holds what was read before the failure.
     template <class Rec, class Keep, class LineOf>
-    bool fillFromFile(const QString& path, Keep keep, LineOf lineOf) {
+    bool fillFromFile(const QString& path, Keep keep, LineOf lineOf, Reading reading = Reading::InOrder) {
         beginFill();
+        std::vector<ListPart> parts;
+        RecordScanResult read;
         try {
-            forEachRecord<Rec>(path, [&](const Rec& r, qint64 index) {
-                if (!keep(r)) return;
-                if constexpr (std::is_invocable_v<LineOf&, LineWriter&, const Rec&>)
-                    addWrittenLine(index, [&](LineWriter& w) { lineOf(w, r); });
-                else
-                    addLine(lineOf(r), index);
+            RecordFile<Rec> f(path);
+            const qint64 n = f.count();
+            parts.resize(reading == Reading::InParts ? size_t(recordScanParts(n, int(sizeof(Rec)))) : 1);
+            read = scanRecordsInParts(f, n, std::span<ListPart>(parts), [&](ListPart& part, const Rec& r, qint64 index) {
+                if (keep(r)) part.addLineOf(lineOf, r, index);
             });
+            if (!read.failed) f.close();
         } catch (const FileError&) {
-            endFill();
-            return false;
+            read.failed = true;
         }
+        for (size_t p = 0; p < read.partsRead; ++p) addLines(std::move(parts[p]));
         endFill();
-        return true;
+        return !read.failed;
     }
     // The list a window builds when it is shown: the find box emptied, the list filled from the
     // file, the focus in the find box; a file that cannot be read shows the archive error notice.
     template <class Rec, class Keep, class LineOf>
-    void showListOf(const QString& path, Keep keep, LineOf lineOf) {
+    void showListOf(const QString& path, Keep keep, LineOf lineOf, Reading reading = Reading::InOrder) {
         resetFind();
-        if (!fillFromFile<Rec>(path, keep, lineOf)) {
+        if (!fillFromFile<Rec>(path, keep, lineOf, reading)) {
             ui::error(ArchiveAccessError());
             return;
         }
@@ -271,7 +292,6 @@ private:
     ListWindowSettings settings_;
     ListLines* model_;
     ListPart pending_;
-    QStringEncoder utf8_{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
 };
 
 // A list window class with its own remembered find text, shared by all its instances.

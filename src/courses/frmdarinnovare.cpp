@@ -26,10 +26,13 @@ TfrmDaRinnovare::TfrmDaRinnovare(QWidget* owner)
         ->addWidget(panContainer);
 }
 
-// A record whose dates or notice cannot be read is passed over; the others are still listed.
+// A record whose dates or notice cannot be read is passed over; the others are still listed. The
+// test and the line read only the record, so a large file is read in parts at once.
 void TfrmDaRinnovare::FormShow() {
     const QDate day = today();
-    showListOf<TIstruttoreRec>(IstruttoriFile(), [&](const TIstruttoreRec& r) { return contrattoInScadenza(r, day).value_or(false); }, ScriviLineaContratto);
+    showListOf<TIstruttoreRec>(
+        IstruttoriFile(), [&](const TIstruttoreRec& r) { return contrattoInScadenza(r, day).value_or(false); },
+        ScriviLineaContratto, Reading::InParts);
 }
 
 void TfrmDaRinnovare::FormClose() { clearLines(); }

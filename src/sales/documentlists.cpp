@@ -106,11 +106,12 @@ DocumentFlagList::DocumentFlagList(QWidget* owner, const DocumentFlagValues& val
 
 QString DocumentFlagList::riga(const TDocumentoRec& r) const { return RigaDocumento(r, source_.prefisso); }
 
+// The test and the line read only the record, so a large year is read in parts at once.
 void DocumentFlagList::FormShow() {
     const QByteArray prefisso = source_.prefisso.toUtf8();
     showListOf<TDocumentoRec>(
         archivio(source_), [this](const TDocumentoRec& r) { return Trim(r.Saldata.text()) == flag_; },
-        [&prefisso](LineWriter& w, const TDocumentoRec& r) { ScriviRigaDocumento(w, r, prefisso); });
+        [&prefisso](LineWriter& w, const TDocumentoRec& r) { ScriviRigaDocumento(w, r, prefisso); }, Reading::InParts);
 }
 
 void DocumentFlagList::FormClose() { clearLines(); }

@@ -1,5 +1,6 @@
 #include "common/listwindow.h"
 #include "core/routines.h"
+#include "core/recordscan.h"
 #include "core/win1252.h"
 #include "testsupport.h"
 
@@ -8,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <numeric>
@@ -39,6 +41,11 @@ public:
     void find(const QString& text) {
         this->txtTrova->setText(text);
         this->btnTrova->click();
+    }
+    using Reading = ListWindow::Reading;
+    template <class Rec, class Keep, class LineOf>
+    bool fillFrom(const QString& path, Keep keep, LineOf lineOf, Reading reading) {
+        return this->template fillFromFile<Rec>(path, keep, lineOf, reading);
     }
     void lstRecordsDblClick() override { loaded = this->selectedRecord(); }
     void reset() { this->resetFind(); }
@@ -180,6 +187,49 @@ TEST_F(ListWindows, SortedListsOrderLongAndRepeatedLinesByTheRule) {
     for (int row = 0; row < w.lineCount(); ++row) {
         ASSERT_EQ(w.recordOf(row), expected[size_t(row)]) << row;
         ASSERT_EQ(w.line(row), lines[expected[size_t(row)]]) << row;
+    }
+}
+
+#pragma pack(push, 1)
+struct TVoceRec {
+    ShortStr<40> Nome;
+    ShortStr<250> Altro[16];
+};
+#pragma pack(pop)
+
+// A file large enough to be read in parts at once gives the list of a reading in order: the same
+// lines, the same records, equal lines across the parts in file order; written or returned lines,
+// sorted or not.
+TEST_F(ListWindows, AFileReadInPartsGivesTheListOfAReadingInOrder) {
+    const int n = 3000;
+    QByteArray all;
+    for (int i = 0; i < n; ++i) {
+        TVoceRec r{};
+        r.Nome.setText(QStringLiteral("Voce %1 è").arg(i * 37 % 101));   // equal lines 101 records apart
+        all.append(reinterpret_cast<const char*>(&r), sizeof r);
+    }
+    writeBytes(QStringLiteral("Voci.pro"), all);
+    if (QThread::idealThreadCount() > 1) ASSERT_GT(recordScanParts(n, int(sizeof(TVoceRec))), 1);
+    const auto keep = [](const TVoceRec& r) { return !r.Nome.text().contains(QStringLiteral(" 7 ")); };
+    const auto written = [](LineWriter& w, const TVoceRec& r) { w.text("* ").column(r.Nome.bytes(), 12); };
+    const auto returned = [](const TVoceRec& r) { return QStringLiteral("* ") + IncolonnaTesto(r.Nome.text(), 12); };
+    const auto listOf = [&](bool sorted, bool write, ElencoA::Reading reading) {
+        ElencoA w(sorted);
+        const bool read = write ? w.fillFrom<TVoceRec>(path(QStringLiteral("Voci.pro")), keep, written, reading)
+                                : w.fillFrom<TVoceRec>(path(QStringLiteral("Voci.pro")), keep, returned, reading);
+        EXPECT_TRUE(read);
+        std::vector<std::pair<QString, qint64>> l;
+        for (int i = 0; i < w.lineCount(); ++i) l.emplace_back(w.line(i), w.recordOf(i));
+        return l;
+    };
+    for (const bool sorted : {true, false}) {
+        for (const bool write : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("sorted %1, written %2").arg(sorted).arg(write).toStdString());
+            const auto inOrder = listOf(sorted, write, ElencoA::Reading::InOrder);
+            ASSERT_EQ(inOrder.size(), 2971u);   // all but the 29 records of "Voce 7 è"
+            EXPECT_EQ(inOrder.front().first, QStringLiteral("* Voce 0 è    "));
+            EXPECT_EQ(listOf(sorted, write, ElencoA::Reading::InParts), inOrder);
+        }
     }
 }
 
