@@ -8,6 +8,7 @@
 
 #include <future>
 #include <span>
+#include <system_error>
 #include <vector>
 
 // How many parts a scan of `count` records of `recordSize` bytes is cut into: one for each core,
@@ -40,14 +41,20 @@ RecordScanResult scanRecordsInParts(RecordFile<Rec>& file, qint64 count, std::sp
         }
         return i;
     };
-    std::vector<std::future<qint64>> others;
-    for (size_t p = 1; p < n; ++p)
-        others.push_back(std::async(std::launch::async, [&, p] {
-            RawRecordFile::Reader reader(file.raw());
-            return scan(p, [&](qint64 i) { return reader.view(i); });
-        }));
-    std::vector<qint64> ends{scan(0, [&](qint64 i) { return file.raw().view(i); })};
-    for (std::future<qint64>& f : others) ends.push_back(f.get());
+    const auto here = [&](qint64 i) { return file.raw().view(i); };
+    // A part whose thread cannot be started is read here, after the first.
+    std::vector<std::future<qint64>> others(n);
+    for (size_t p = 1; p < n; ++p) {
+        try {
+            others[p] = std::async(std::launch::async, [&, p] {
+                RawRecordFile::Reader reader(file.raw());
+                return scan(p, [&](qint64 i) { return reader.view(i); });
+            });
+        } catch (const std::system_error&) {
+        }
+    }
+    std::vector<qint64> ends{scan(0, here)};
+    for (size_t p = 1; p < n; ++p) ends.push_back(others[p].valid() ? others[p].get() : scan(p, here));
 
     RecordScanResult result;
     for (size_t p = 0; p < n; ++p) {
