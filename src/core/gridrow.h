@@ -230,8 +230,8 @@ public:
     void reorder(std::span<const int> order);
 
     // The rows of a part written apart (a part of a file read on another thread) come after these,
-    // with their memory. A part whose first cells number its rows from one is numbered on from
-    // `numberOffset`, the rows before it, when that is not zero: those rows are written anew.
+    // with their memory. A part whose first cells number its rows from one, written with room to
+    // grow, is numbered on from `numberOffset`, the rows before it, when that is not zero.
     void append(GridRows&& part, qint64 numberOffset = 0);
     // Blocks of the memory kept, at least `bytes` of them when there are, taken from the last for
     // another part to write into; never the block being written. For rows cleared.
