@@ -129,22 +129,12 @@ private:
                 }
             }
         } else if (size >= 4) {
-            quint32 a, b;
-            std::memcpy(&a, bytes, 4);
-            std::memcpy(&b, bytes + size - 4, 4);
-            if (!((a | b) & quint32(high))) {
-                std::memcpy(d, &a, 4);
-                std::memcpy(d + size - 4, &b, 4);
+            if (copyAsciiEnds<quint32>(bytes, size, d)) {
                 at_ = d + size;
                 return;
             }
         } else if (size >= 2) {
-            quint16 a, b;
-            std::memcpy(&a, bytes, 2);
-            std::memcpy(&b, bytes + size - 2, 2);
-            if (!((a | b) & quint16(high))) {
-                std::memcpy(d, &a, 2);
-                std::memcpy(d + size - 2, &b, 2);
+            if (copyAsciiEnds<quint16>(bytes, size, d)) {
                 at_ = d + size;
                 return;
             }
@@ -158,6 +148,18 @@ private:
         appendWin1252From(bytes, size, i);
     }
     void appendWin1252From(const char* bytes, size_t size, size_t from);
+    // Plain ASCII of one to two words copied as two words, the second ending where the text ends;
+    // false, with nothing written, when a byte is not ASCII.
+    template <class Word>
+    static Q_ALWAYS_INLINE bool copyAsciiEnds(const char* bytes, size_t size, char* d) {
+        Word a, b;
+        std::memcpy(&a, bytes, sizeof a);
+        std::memcpy(&b, bytes + size - sizeof b, sizeof b);
+        if ((a | b) & Word(0x8080808080808080ULL)) return false;
+        std::memcpy(d, &a, sizeof a);
+        std::memcpy(d + size - sizeof b, &b, sizeof b);
+        return true;
+    }
 
     char* row_ = nullptr;   // where the row begun starts
     size_t lead_ = 0;       // the room kept before it for its number to grow into
