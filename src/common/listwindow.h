@@ -182,6 +182,7 @@ private:
     friend class ListWindow;
     QByteArray texts_;
     std::vector<ListLines::Line> lines_;
+    std::vector<quint32> order_;   // of a sorted list, when known for the lines (ListWindow::setPendingOrder)
     QStringEncoder utf8_{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
 };
 
@@ -240,6 +241,11 @@ protected:
     }
     // The lines of a part gathered apart, after those added so far.
     void addLines(ListPart&& part);
+    qsizetype pendingLineCount() const { return qsizetype(pending_.lines_.size()); }
+    // The order in which a sorted list shows every line gathered so far (their places in the order
+    // they were added), when it is known already: the fill then shows them so without sorting them.
+    // Lines added after it are sorted with the others as usual.
+    void setPendingOrder(std::vector<quint32> order);
     void endFill();
     // How a fill reads its file: in order on the calling thread, or, when large, in parts at once
     // (core/recordscan.h), where `keep` and `lineOf` run on several threads and must read nothing

@@ -1,5 +1,6 @@
 #include "common/searchindex.h"
 
+#include "common/linesort.h"
 #include "core/routines.h"
 #include "core/casefold.h"
 #include "core/win1252.h"
@@ -226,39 +227,53 @@ public:
         // The entry's line in UTF-8, valid until the next call.
         QByteArrayView line(qint64 entry) {
             const qint64 block = entry / perBlock;
-            if (block != block_) unpack(block);
-            const auto [from, size] = spans_[size_t(entry % perBlock)];
-            return QByteArrayView(raw_.constData() + from, size);
+            if (block != block_) {
+                raw_.resize(qsizetype(lines_.rawSizes_[size_t(block)]));
+                spans_.clear();
+                lines_.unpack(block, raw_.data(), 0, spans_);
+                block_ = block;
+            }
+            const LineSpan& l = spans_[size_t(entry % perBlock)];
+            return QByteArrayView(raw_.constData() + l.start, l.length);
         }
 
     private:
-        void unpack(qint64 block) {
-            const quint32 from = lines_.blockStarts_[size_t(block)];
-            const quint32 to = lines_.blockStarts_[size_t(block) + 1];
-            raw_.resize(qsizetype(lines_.rawSizes_[size_t(block)]));
-            LZ4_decompress_safe(lines_.packed_.constData() + from, raw_.data(), int(to - from), int(raw_.size()));
-            spans_.clear();
-            const auto* p = reinterpret_cast<const unsigned char*>(raw_.constData());
-            const auto* end = p + raw_.size();
-            while (p < end) {
-                quint32 n = 0;
-                for (int shift = 0;; shift += 7) {
-                    n |= quint32(*p & 0x7F) << shift;
-                    if (!(*p++ & 0x80)) break;
-                }
-                spans_.emplace_back(qsizetype(p - reinterpret_cast<const unsigned char*>(raw_.constData())), qsizetype(n));
-                p += n;
-            }
-            block_ = block;
-        }
         const Lines& lines_;
         qint64 block_ = -1;
         QByteArray raw_;
-        std::vector<std::pair<qsizetype, qsizetype>> spans_;
+        std::vector<LineSpan> spans_;
     };
+
+    // Every block unpacked side by side into `texts`, and where each line lies in them.
+    void unpackAll(QByteArray& texts, std::vector<LineSpan>& spans) const {
+        texts.resize(std::accumulate(rawSizes_.begin(), rawSizes_.end(), qsizetype(0)));
+        spans.reserve(size_t(count_));
+        qsizetype at = 0;
+        for (size_t block = 0; block < rawSizes_.size(); ++block) {
+            unpack(qint64(block), texts.data() + at, at, spans);
+            at += rawSizes_[block];
+        }
+    }
 
 private:
     static constexpr int perBlock = 64;
+    // Unpacks the block to `to`, which lies `at` bytes into the texts that the spans added point into.
+    void unpack(qint64 block, char* to, qsizetype at, std::vector<LineSpan>& spans) const {
+        const quint32 from = blockStarts_[size_t(block)];
+        const int size = int(rawSizes_[size_t(block)]);
+        LZ4_decompress_safe(packed_.constData() + from, to, int(blockStarts_[size_t(block) + 1] - from), size);
+        const auto* p = reinterpret_cast<const unsigned char*>(to);
+        const auto* end = p + size;
+        while (p < end) {
+            quint32 n = 0;
+            for (int shift = 0;; shift += 7) {
+                n |= quint32(*p & 0x7F) << shift;
+                if (!(*p++ & 0x80)) break;
+            }
+            spans.push_back({at + qsizetype(p - reinterpret_cast<const unsigned char*>(to)), qsizetype(n)});
+            p += n;
+        }
+    }
     void pack() {
         blockStarts_.push_back(quint32(packed_.size()));
         rawSizes_.push_back(quint32(block_.size()));
@@ -288,11 +303,14 @@ public:
     qint64 size() const { return lines_.size(); }
     qint64 record(qint64 entry) const { return records_.empty() ? entry : qint64(records_[size_t(entry)]); }
     const Lines& lines() const { return lines_; }
+    // The entries in the order a sorted list shows their lines, made when a sorted list first asks.
+    const std::vector<quint32>& listOrder() const;
     // Entries whose fields hold every needle (a searched field and its folded text), in order.
     std::vector<qint64> entriesHolding(const std::vector<std::pair<int, QByteArray>>& needles) const;
     int fieldCount() const { return int(fields_.size()); }
     size_t bytes() const {
-        size_t b = sizeof *this + lines_.bytes() + records_.capacity() * sizeof(quint32);
+        // The list order is counted from the start: the memory an index is kept in does not grow.
+        size_t b = sizeof *this + lines_.bytes() + records_.capacity() * sizeof(quint32) + size_t(size()) * sizeof(quint32);
         for (const FieldTexts& f : fields_) b += sizeof f + f.bytes();
         return b;
     }
@@ -303,6 +321,8 @@ private:
     std::vector<quint32> records_;   // empty when every record is listed
     std::vector<FieldTexts> fields_;
     Lines lines_;
+    mutable std::once_flag listOrderMade_;
+    mutable std::vector<quint32> listOrder_;
 };
 
 Index::Index(const Layout& layout, const QString& path) : fields_(layout.readers.size()) {
@@ -329,6 +349,16 @@ Index::Index(const Layout& layout, const QString& path) : fields_(layout.readers
     records_.shrink_to_fit();
     lines_.finish();
     for (FieldTexts& f : fields_) f.finish();
+}
+
+const std::vector<quint32>& Index::listOrder() const {
+    std::call_once(listOrderMade_, [this] {
+        QByteArray texts;
+        std::vector<LineSpan> spans;
+        lines_.unpackAll(texts, spans);
+        listOrder_ = sortedLineOrder(texts.constData(), spans);
+    });
+    return listOrder_;
 }
 
 std::vector<qint64> Index::entriesHolding(const std::vector<std::pair<int, QByteArray>>& needles) const {
@@ -421,7 +451,9 @@ std::shared_ptr<const Index> Cache::indexOf(const Layout& layout, const QString&
     return index;
 }
 
-void forEachFound(const Index& index, const std::vector<GivenFilter>& filters, const EachFound& each) {
+void forEachFound(const Index& index, const std::vector<GivenFilter>& filters, const EachFound& each,
+                  std::vector<quint32>* listOrder) {
+    if (listOrder) listOrder->clear();
     std::vector<std::pair<int, QByteArray>> needles;
     for (const GivenFilter& f : filters) {
         if (f.filter < 0 || f.filter >= index.fieldCount()) throw std::out_of_range("no such searched field");
@@ -437,8 +469,23 @@ void forEachFound(const Index& index, const std::vector<GivenFilter>& filters, c
     } else {
         entries = index.entriesHolding(needles);
     }
+    // The index's order is made, when it is the first asked for, before the caller gathers lines:
+    // what the sort takes is given back first.
+    const std::vector<quint32>* sorted = listOrder ? &index.listOrder() : nullptr;
     Lines::Reader lines(index.lines());
     for (qint64 e : entries) each(index.record(e), lines.line(e));
+    if (!listOrder) return;
+    // The entries found keep the index's order; each is named by its place among those found.
+    if (needles.empty()) {
+        *listOrder = *sorted;
+        return;
+    }
+    constexpr quint32 notFound = ~quint32(0);
+    std::vector<quint32> place(size_t(index.size()), notFound);
+    for (size_t k = 0; k < entries.size(); ++k) place[size_t(entries[k])] = quint32(k);
+    listOrder->reserve(entries.size());
+    for (const quint32 e : *sorted)
+        if (place[e] != notFound) listOrder->push_back(place[e]);
 }
 
 std::vector<SearchHit> find(const Index& index, const std::vector<GivenFilter>& filters) {

@@ -81,9 +81,12 @@ private:
 };
 
 // Each listed record of the index found by every non-blank filter, in file order: its number and
-// its line in UTF-8, valid during the call.
+// its line in UTF-8, valid during the call. With `listOrder`, also the order in which a sorted list
+// shows those lines (common/linesort.h), as the places of the records in the order given: the
+// index sorts its lines once, and each search takes the order of the records it found.
 using EachFound = std::function<void(qint64 record, QByteArrayView utf8Line)>;
-void forEachFound(const Index& index, const std::vector<GivenFilter>& filters, const EachFound& each);
+void forEachFound(const Index& index, const std::vector<GivenFilter>& filters, const EachFound& each,
+                  std::vector<quint32>* listOrder = nullptr);
 // The same, gathered.
 std::vector<SearchHit> find(const Index& index, const std::vector<GivenFilter>& filters);
 }  // namespace searchindex
@@ -131,10 +134,11 @@ public:
     std::vector<SearchHit> find(const QString& path, const std::vector<GivenFilter>& filters) const {
         return searchindex::find(*indexOf(path), filters);
     }
-    // The same, one record at a time with its line in UTF-8 (a list takes the bytes as they are).
+    // The same, one record at a time with its line in UTF-8 (a list takes the bytes as they are),
+    // and with `listOrder` the order of a sorted list of those lines (searchindex::forEachFound).
     void forEachFound(const QString& path, const std::vector<GivenFilter>& filters,
-                      const searchindex::EachFound& each) const {
-        searchindex::forEachFound(*indexOf(path), filters, each);
+                      const searchindex::EachFound& each, std::vector<quint32>* listOrder = nullptr) const {
+        searchindex::forEachFound(*indexOf(path), filters, each, listOrder);
     }
 
 private:

@@ -60,10 +60,15 @@ protected:
     // with its case-folded text, blanks kept); throws FileError when the archive cannot be read.
     virtual void scan(const std::vector<GivenFilter>& given) = 0;
     // The scan of a window that declares its searched fields (filter i searching field i): the
-    // searched-fields index of the file answers, and every hit becomes a line.
+    // searched-fields index of the file answers, and every hit becomes a line. When the hits are
+    // all the lines of a sorted list, the index gives their order too, so they are not sorted again.
     template <class Rec>
     void scanFields(const SearchFields<Rec>& fields, const QString& path, const std::vector<GivenFilter>& given) {
-        fields.forEachFound(path, given, [this](qint64 record, QByteArrayView line) { addUtf8Line(line, record); });
+        const bool ordered = settings().sorted && pendingLineCount() == 0;
+        std::vector<quint32> order;
+        fields.forEachFound(path, given, [this](qint64 record, QByteArrayView line) { addUtf8Line(line, record); },
+                            ordered ? &order : nullptr);
+        if (ordered) setPendingOrder(std::move(order));
     }
 
     QVBoxLayout* outerLayout;   // the window's layout: a window may put a band above the panels

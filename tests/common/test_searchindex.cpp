@@ -1,8 +1,16 @@
 #include "common/searchindex.h"
+#include "common/searchwindow.h"
+#include "core/routines.h"
 #include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <numeric>
+#include <random>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <utime.h>
@@ -172,4 +180,104 @@ TEST_F(SearchIndexTest, FindsEachRecordAmongManyDistinctAndRepeatedTexts) {
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].line, "[N065537]");
     EXPECT_EQ(campi().find(file(), {}).size(), size_t(count - count / 1000));
+}
+
+namespace {
+// Lines that share a long beginning and go on past it, as list lines do.
+QString lineaLunga(const TCercaRec& r) {
+    return QStringLiteral("Iscritto al centro sportivo: ") + r.Nome.text() + QStringLiteral(" - ") + r.Citta.text();
+}
+
+const SearchFields<TCercaRec>& campiElenco() {
+    static const SearchFields<TCercaRec> fields(
+        {&TCercaRec::Nome, &TCercaRec::Citta}, lineaLunga,
+        [](const TCercaRec& r) { return r.Annullata.text() != QStringLiteral("Sì"); });
+    return fields;
+}
+
+SearchWindowSettings cercaSettings(bool sorted) {
+    SearchWindowSettings s;
+    s.list.reportTitle = QStringLiteral("Riepilogo prova");
+    s.list.sorted = sorted;
+    s.caption = QStringLiteral("Trova prova");
+    s.countText = QStringLiteral("%1 schede");
+    s.filters = {{QStringLiteral("txtNome"), QStringLiteral("Nome:")}, {QStringLiteral("txtCitta"), QStringLiteral("Città:")}};
+    return s;
+}
+
+class TrovaProva : public SearchWindowOf<TrovaProva> {
+public:
+    TrovaProva(bool sorted, QString file)
+        : SearchWindowOf(nullptr, QStringLiteral("frmTrovaProva"), cercaSettings(sorted)), file_(std::move(file)) {}
+    // "Cerca" clicked with the given texts in the filters; the lines listed, each with its record.
+    std::vector<std::pair<QString, qint64>> cerca(const QString& nome, const QString& citta) {
+        filterEdit(0)->setText(nome);
+        filterEdit(1)->setText(citta);
+        QTest::mouseClick(btnCerca, Qt::LeftButton);
+        std::vector<std::pair<QString, qint64>> listed;
+        for (int i = 0; i < lineCount(); ++i) listed.emplace_back(line(i), recordOf(i));
+        return listed;
+    }
+
+protected:
+    void scan(const std::vector<GivenFilter>& given) override { scanFields(campiElenco(), file_, given); }
+
+private:
+    QString file_;
+};
+}  // namespace
+
+// A sorted search list takes its order from the index, which sorts its lines once: the lines must
+// come in the list's own order (a..z as capitals, every other character by its code, equal lines in
+// file order) for every search, all records or a few, on a kept index and on one built anew; an
+// unsorted list keeps file order.
+TEST_F(SearchIndexTest, ASortedSearchListsItsLinesInTheListOrder) {
+    const QString alphabet = QString::fromUtf8("aAbBzZ ~àÀ€ÿ0");
+    std::mt19937 random(11);
+    const auto records = [&](int count) {
+        std::vector<TCercaRec> r;
+        for (int i = 0; i < count; ++i) {
+            QString nome, citta;
+            for (int k = int(random() % 13); k > 0; --k) nome += alphabet[int(random() % 4 ? random() % 6 : random() % alphabet.size())];
+            for (int k = int(random() % 4); k > 0; --k) citta += alphabet[int(random() % 6)];
+            r.push_back(rec(nome, citta, i % 17 == 3 ? QStringLiteral("Sì") : QStringLiteral("No")));
+        }
+        return r;
+    };
+    // The listed records whose fields hold the filters, in the order the rule gives.
+    const auto expected = [](const std::vector<TCercaRec>& all, const QString& nome, const QString& citta, bool sorted) {
+        std::vector<std::pair<QString, qint64>> l;
+        for (size_t i = 0; i < all.size(); ++i) {
+            const TCercaRec& r = all[i];
+            if (r.Annullata.text() == QStringLiteral("Sì")) continue;
+            if (!FoldCase(r.Nome.text()).contains(FoldCase(nome)) || !FoldCase(r.Citta.text()).contains(FoldCase(citta)))
+                continue;
+            l.emplace_back(lineaLunga(r), qint64(i));
+        }
+        if (sorted)
+            std::stable_sort(l.begin(), l.end(), [](const auto& a, const auto& b) { return UpperCase(a.first) < UpperCase(b.first); });
+        return l;
+    };
+    std::vector<TCercaRec> all = records(2500);
+    archive(all);
+    settle();
+    TrovaProva ordinata(true, file());
+    TrovaProva inOrdine(false, file());
+    activate(&ordinata);
+    struct Filters { QString nome, citta; };
+    const Filters searches[] = {{{}, {}}, {QStringLiteral("a"), {}}, {QStringLiteral("B"), QStringLiteral("z")},
+                                {QStringLiteral("À"), {}}, {QStringLiteral("ł"), {}}, {{}, {}}};
+    for (const Filters& f : searches) {
+        SCOPED_TRACE((f.nome + u'/' + f.citta).toStdString());
+        const auto listed = ordinata.cerca(f.nome, f.citta);
+        EXPECT_EQ(listed, expected(all, f.nome, f.citta, true));
+        EXPECT_EQ(inOrdine.cerca(f.nome, f.citta), expected(all, f.nome, f.citta, false));
+        if (f.nome.isEmpty() && f.citta.isEmpty()) EXPECT_GT(listed.size(), 2000u);
+    }
+    // The file changes: the index is built again, and its order is the new file's.
+    all = records(1800);
+    archive(all);
+    settle();
+    EXPECT_EQ(ordinata.cerca({}, {}), expected(all, {}, {}, true));
+    EXPECT_EQ(ordinata.cerca({}, QStringLiteral("b")), expected(all, {}, QStringLiteral("b"), true));
 }
