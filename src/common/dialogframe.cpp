@@ -8,8 +8,10 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 namespace {
@@ -27,6 +29,22 @@ QLabel* bandLabel(QWidget* band, const char* name, const char* role, const QStri
     l->setObjectName(QLatin1String(name));
     l->setProperty("banda", QLatin1String(role));
     return l;
+}
+
+// The logo drawn ahead from logo.svg at the band's size and at twice it (logo.png, logo@2x.png),
+// read by the built-in PNG reader: the login window, the first to show, then paints without loading
+// an image plugin or drawing a vector picture. Kept as images, which outlive the application.
+QPixmap bandLogo(qreal ratio) {
+    const bool twice = ratio > 1;
+    static QImage pictures[2];
+    QImage& picture = pictures[twice ? 1 : 0];
+    if (picture.isNull()) {
+        QImageReader reader(twice ? QStringLiteral(":/icons/logo@2x.png") : QStringLiteral(":/icons/logo.png"), "png");
+        reader.setAutoDetectImageFormat(false);
+        picture = reader.read();
+        picture.setDevicePixelRatio(twice ? 2 : 1);
+    }
+    return QPixmap::fromImage(picture);
 }
 
 struct Band {
@@ -52,7 +70,7 @@ Band makeBand(QWidget* parent, const QString& title, const QString& subtitle) {
     auto* logo = new QLabel(b.band);
     logo->setObjectName(QStringLiteral("icoBand"));
     logo->setFixedSize(40, 40);
-    logo->setPixmap(programIcon(QStringLiteral(":/icons/logo.svg")).pixmap(QSize(40, 40), logo->devicePixelRatioF()));
+    logo->setPixmap(bandLogo(logo->devicePixelRatioF()));
     row->addWidget(logo);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);

@@ -34,8 +34,11 @@
 #include "testsupport.h"
 #include "training/frmcreartf.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -159,6 +162,38 @@ TEST_F(DialogFrameTest, TheBandFollowsTheTitleTheCallerGives) {
     frmRicevute->Show();
     frmRicevute->cmdNumerazione->click();
     EXPECT_EQ(shown, u"Impostazione inizio numerazione ricevute"_s);
+}
+
+// The band's logo is the program's logo: its pictures drawn ahead at one and two times the band's
+// 40 points are what the logo's vector picture draws at those sizes, and the band shows it whole.
+TEST_F(DialogFrameTest, TheBandShowsTheProgramsLogoAsItsVectorPictureDrawsIt) {
+    struct Size { int pixels; QString picture; };
+    for (const Size& size : {Size{40, u":/icons/logo.png"_s}, Size{80, u":/icons/logo@2x.png"_s}}) {
+        SCOPED_TRACE(size.picture.toStdString());
+        QImage drawn(size.pixels, size.pixels, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        QSvgRenderer(u":/icons/logo.svg"_s).render(&painter);
+        painter.end();
+        const QImage ahead = QImage(size.picture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_EQ(ahead.size(), drawn.size());
+        int worst = 0;
+        for (int y = 0; y < ahead.height(); ++y)
+            for (int x = 0; x < ahead.width(); ++x) {
+                const QRgb a = ahead.pixel(x, y), b = drawn.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            }
+        EXPECT_LE(worst, 8);
+    }
+    frmPassword->show();
+    auto* logo = frmPassword->findChild<QLabel*>(u"icoBand"_s);
+    ASSERT_NE(logo, nullptr);
+    const QPixmap shown = logo->pixmap();
+    EXPECT_EQ(shown.deviceIndependentSize().toSize(), QSize(40, 40));
+    EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              QImage(u":/icons/logo.png"_s).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    frmPassword->hide();
 }
 
 }  // namespace
