@@ -305,6 +305,11 @@ void ListPart::addLine(QStringView line, qint64 record) {
 
 void ListPart::addUtf8Line(QByteArrayView line, qint64 record) {
     const qsizetype start = texts_.size();
+    // The buffer doubles as the lines come: appending a view leaves the growth to a path of the
+    // toolkit that copied far more than that now and then (a hundred thousand lines took 30 times
+    // as long in some runs).
+    if (texts_.capacity() - start < line.size())
+        texts_.reserve(std::max(2 * texts_.capacity(), start + line.size() + 4096));
     texts_.append(line);
     lines_.push_back({start, line.size(), record});
 }
