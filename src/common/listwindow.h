@@ -17,7 +17,6 @@
 #include <cstring>
 #include <functional>
 #include <optional>
-#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -258,18 +257,11 @@ protected:
     bool fillFromFile(const QString& path, Keep keep, LineOf lineOf, Reading reading = Reading::InOrder) {
         beginFill();
         std::vector<ListPart> parts;
-        RecordScanResult read;
-        try {
-            RecordFile<Rec> f(path);
-            const qint64 n = f.count();
-            parts.resize(reading == Reading::InParts ? size_t(recordScanParts(n, int(sizeof(Rec)))) : 1);
-            read = scanRecordsInParts(f, n, std::span<ListPart>(parts), [&](ListPart& part, const Rec& r, qint64 index) {
+        const RecordScanResult read = scanFileInParts<Rec>(
+            path, parts, reading == Reading::InParts,
+            [&](ListPart& part, const Rec& r, qint64 index) {
                 if (keep(r)) part.addLineOf(lineOf, r, index);
             });
-            if (!read.failed) f.close();
-        } catch (const FileError&) {
-            read.failed = true;
-        }
         for (size_t p = 0; p < read.partsRead; ++p) addLines(std::move(parts[p]));
         endFill();
         return !read.failed;

@@ -1,8 +1,6 @@
 #include "core/recordfile.h"
-#include "core/recordscan.h"
 
 #include <QFile>
-#include <QThread>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -205,12 +203,4 @@ qint64 RawRecordFile::append(const void* record) {
         throw;
     }
     return index;
-}
-
-int recordScanParts(qint64 count, int recordSize) {
-    constexpr qint64 leastPartBytes = qint64(4) << 20;
-    constexpr qint64 mostParts = 4;
-    const qint64 cores = std::max<qint64>(1, QThread::idealThreadCount());
-    const qint64 bySize = count * recordSize / leastPartBytes;
-    return int(std::clamp<qint64>(std::min(cores, bySize), 1, mostParts));
 }

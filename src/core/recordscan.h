@@ -6,6 +6,7 @@
 // calling thread.
 #include "core/recordfile.h"
 
+#include <QString>
 #include <future>
 #include <span>
 #include <system_error>
@@ -65,4 +66,22 @@ RecordScanResult scanRecordsInParts(RecordFile<Rec>& file, qint64 count, std::sp
         }
     }
     return result;
+}
+
+// The same over the file at `path`, opened and locked for the scan: `parts` becomes one part, or
+// with `inParts` as many as recordScanParts gives, and the result tells what they hold. A file
+// that cannot be opened is a failure with no part read.
+template <class Rec, class Part, class Visit>
+RecordScanResult scanFileInParts(const QString& path, std::vector<Part>& parts, bool inParts, const Visit& visit) {
+    RecordScanResult read;
+    try {
+        RecordFile<Rec> f(path);
+        const qint64 n = f.count();
+        parts.resize(inParts ? size_t(recordScanParts(n, int(sizeof(Rec)))) : 1);
+        read = scanRecordsInParts(f, n, std::span<Part>(parts), visit);
+        if (!read.failed) f.close();
+    } catch (const FileError&) {
+        read.failed = true;
+    }
+    return read;
 }

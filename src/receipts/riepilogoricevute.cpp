@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <span>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -183,29 +182,21 @@ void RiepilogoRicevute::Costruisci() {
         bool datata = false;
     };
     std::vector<Parte> parti;
-    RecordScanResult letto;
     beginFill();
-    try {
-        RecordFile<TDocumentoRec> f(path);
-        const qint64 n = f.count();
-        parti.resize(size_t(recordScanParts(n, int(sizeof(TDocumentoRec)))));
-        letto = scanRecordsInParts(f, n, std::span<Parte>(parti), [&](Parte& parte, const TDocumentoRec& r, qint64 index) {
-            const QByteArrayView data = TrimView(r.Data.bytes());
-            if (data.isEmpty()) return;
-            parte.datata = true;
-            if (!nelPeriodo(MeseAnnoDiCampo(data), anno, scelta)) return;
-            const std::array<std::optional<double>, 4> importi = {
-                LeggiNumeroCampo(r.TotCorrispettivi.bytes()), LeggiNumeroCampo(r.Acconti.bytes()),
-                LeggiNumeroCampo(r.Tassa.bytes()), LeggiNumeroCampo(r.Totale.bytes())};
-            for (const auto& i : importi)
-                if (!i) return;
-            parte.righe.addWrittenLine(index, [&](LineWriter& w) { ScriviRigaDocumento(w, r, prefisso); });
-            for (size_t i = 0; i < parte.somme.size(); ++i) parte.somme[i] += *importi[i];
-        });
-        if (!letto.failed) f.close();
-    } catch (const FileError&) {
-        letto.failed = true;
-    }
+    const auto leggi = [&](Parte& parte, const TDocumentoRec& r, qint64 index) {
+        const QByteArrayView data = TrimView(r.Data.bytes());
+        if (data.isEmpty()) return;
+        parte.datata = true;
+        if (!nelPeriodo(MeseAnnoDiCampo(data), anno, scelta)) return;
+        const std::array<std::optional<double>, 4> importi = {
+            LeggiNumeroCampo(r.TotCorrispettivi.bytes()), LeggiNumeroCampo(r.Acconti.bytes()),
+            LeggiNumeroCampo(r.Tassa.bytes()), LeggiNumeroCampo(r.Totale.bytes())};
+        for (const auto& i : importi)
+            if (!i) return;
+        parte.righe.addWrittenLine(index, [&](LineWriter& w) { ScriviRigaDocumento(w, r, prefisso); });
+        for (size_t i = 0; i < parte.somme.size(); ++i) parte.somme[i] += *importi[i];
+    };
+    const RecordScanResult letto = scanFileInParts<TDocumentoRec>(path, parti, true, leggi);
     std::array<double, 4> somme{};
     bool datata = false;
     for (size_t p = 0; p < letto.partsRead; ++p) {

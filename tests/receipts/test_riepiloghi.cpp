@@ -164,8 +164,8 @@ TEST_F(RiepiloghiTest, NoDatedReceiptAndAnUnreadableFile) {
 }
 
 // A year large enough to be read in parts at once lists and sums as one reading: the fixture's
-// receipts five hundred times over, numbered apart, give the March lines five hundred times, in file order, each
-// kept with its own record, and five hundred times the sums.
+// receipts five hundred times over, numbered apart, give the March lines five hundred times, in
+// file order, each kept with its own record, and five hundred times the sums.
 TEST_F(RiepiloghiTest, AYearReadInPartsListsAndSumsAsOneReading) {
     QStringList righe;
     std::vector<qint64> record;
