@@ -1,11 +1,14 @@
 #include "core/recordfile.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -65,7 +68,122 @@ qint64 nanoseconds(const timespec& t) { return qint64(t.tv_sec) * 1'000'000'000 
 FileStamp fileStamp(const struct stat& st) {
     return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size), nanoseconds(st.st_mtim)};
 }
+
+int openRetrying(const char* path, int flags, mode_t mode = 0) {
+    int fd;
+    do fd = ::open(path, flags | O_CLOEXEC, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// The bytes read from the offset, up to `bytes` or the end of the file; -1 when a read fails.
+qint64 readUpTo(int fd, char* to, qint64 bytes, off_t offset) {
+    qint64 got = 0;
+    while (got < bytes) {
+        const ssize_t n = ::pread(fd, to + got, size_t(bytes - got), offset + got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        got += n;
+    }
+    return got;
+}
+
+// Whether every byte was written; a record's bytes go through the test seam when one is set.
+bool writeWhole(int fd, const char* from, qint64 bytes, off_t offset, bool recordBytes) {
+    const auto write = recordBytes && recordWriteSeam ? recordWriteSeam : ::pwrite;
+    qint64 done = 0;
+    while (done < bytes) {
+        const ssize_t n = write(fd, from + done, size_t(bytes - done), offset + done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += n;
+    }
+    return true;
+}
+
+// The journal's name ends in a way no other file of the program folder does: not an archive's,
+// a setting's or a picture's extension, nor the '.' and letters and digits of a file being replaced.
+constexpr char journalSuffix[] = "-ripristino";
+
+// A journal is a mark, where the record lies and its length, the hash of the record being written,
+// the old record, and the hash of all that. One cut short while it was written, or damaged, is
+// told by its length or its hash: the record was not touched yet.
+constexpr char journalMark[8] = {'Q', 'V', 'R', 'I', 'P', 'R', '0', '1'};
+constexpr qint64 journalHead = 8 + 8 + 4 + 8;
+constexpr qint64 journalLongest = 16 << 20;   // far beyond any record: anything longer is not a journal
+
+quint64 hashOf(QByteArrayView bytes) {   // FNV-1a
+    quint64 h = 14695981039346656037ull;
+    for (const char c : bytes) {
+        h ^= quint8(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+template <class T>
+void appendLittleEndian(QByteArray& to, T value) {
+    value = qToLittleEndian(value);
+    to.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+QByteArray journalOf(off_t offset, const QByteArray& old, QByteArrayView record) {
+    QByteArray j(journalMark, sizeof journalMark);
+    j.reserve(journalHead + old.size() + 8);
+    appendLittleEndian(j, quint64(offset));
+    appendLittleEndian(j, quint32(old.size()));
+    appendLittleEndian(j, hashOf(record));
+    j += old;
+    appendLittleEndian(j, hashOf(j));
+    return j;
+}
+
+struct JournalEntry {
+    off_t offset;
+    QByteArray old;
+    quint64 newHash;
+};
+
+std::optional<JournalEntry> journalEntryOf(const QByteArray& j) {
+    if (j.size() < journalHead + 8 || !j.startsWith(QByteArrayView(journalMark, sizeof journalMark))) return {};
+    const char* p = j.constData();
+    const quint64 offset = qFromLittleEndian<quint64>(p + 8);
+    const quint32 length = qFromLittleEndian<quint32>(p + 16);
+    if (j.size() != journalHead + qint64(length) + 8) return {};
+    if (qFromLittleEndian<quint64>(p + journalHead + length) != hashOf(QByteArrayView(p, journalHead + length))) return {};
+    if (offset > quint64(std::numeric_limits<off_t>::max()) - length) return {};
+    return JournalEntry{off_t(offset), j.mid(journalHead, length), qFromLittleEndian<quint64>(p + 20)};
+}
+
+// The whole of a small file; nothing when it cannot be read.
+std::optional<QByteArray> wholeJournal(int fd) {
+    struct stat st;
+    if (::fstat(fd, &st) < 0) return std::nullopt;
+    QByteArray j(qsizetype(std::clamp<qint64>(st.st_size, 0, journalLongest + 1)), Qt::Uninitialized);
+    const qint64 got = readUpTo(fd, j.data(), j.size(), 0);
+    if (got < 0) return std::nullopt;
+    j.truncate(qsizetype(got));
+    return j;
+}
+
+// The journal's name must be on the disk before the record changes: without it a power loss could
+// leave a torn record and no journal.
+bool syncFolderOf(const QString& path) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = openRetrying(folder.constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return synced;
+}
 }  // namespace
+
+ssize_t (*recordWriteSeam)(int fd, const void* data, size_t bytes, off_t offset) = nullptr;
+
+QString recordJournalPath(const QString& path) { return path + QLatin1String(journalSuffix); }
 
 std::optional<FileStamp> fileStampOf(const QString& path) {
     struct stat st;
@@ -83,9 +201,7 @@ void RawRecordFile::open(const QString& path) {
     close();
     path_ = path;
     QByteArray native = QFile::encodeName(path);
-    int fd;
-    do fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    while (fd < 0 && errno == EINTR);
+    const int fd = openRetrying(native.constData(), O_RDWR | O_CREAT, 0644);
     if (fd < 0) fail("open", path);
     int rc;
     do rc = ::flock(fd, LOCK_EX);
@@ -95,6 +211,14 @@ void RawRecordFile::open(const QString& path) {
         fail("lock", path);
     }
     fd_ = fd;
+    journal_ = native + journalSuffix;
+    try {
+        playBackJournal();
+    } catch (const FileError&) {
+        fd_ = -1;
+        ::close(fd);
+        throw;
+    }
     ahead_.drop();
 }
 
@@ -152,17 +276,10 @@ const char* RawRecordFile::ReadAhead::view(int fd, int recordSize, qint64 index,
                 bytes_ = perChunk * recordSize;
             }
         }
-        qint64 got = 0, want = perChunk * recordSize;
-        const off_t offset = off_t(index) * recordSize;
-        while (got < want) {
-            ssize_t n = ::pread(fd, buffer_.get() + got, want - got, offset + got);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                count_ = 0;
-                fail("read", path);
-            }
-            if (n == 0) break;
-            got += n;
+        const qint64 got = readUpTo(fd, buffer_.get(), perChunk * recordSize, off_t(index) * recordSize);
+        if (got < 0) {
+            count_ = 0;
+            fail("read", path);
         }
         first_ = index;
         count_ = got / recordSize;
@@ -174,21 +291,90 @@ const char* RawRecordFile::ReadAhead::view(int fd, int recordSize, qint64 index,
 void RawRecordFile::writeAt(qint64 index, const void* record) {
     if (fd_ < 0) throw FileError("file not open");
     ahead_.drop();
-    const char* p = static_cast<const char*>(record);
-    qint64 done = 0;
+    if (!writeWhole(fd_, static_cast<const char*>(record), recordSize_, off_t(index) * recordSize_, true))
+        fail("write", path_);
+}
+
+// One write over a record may reach the disk in part (a kill or a power loss between two of its
+// pages): the old record is kept in the journal, on the disk, until the new one is.
+void RawRecordFile::overwrite(qint64 index, const void* record) {
+    if (index < 0 || index >= count()) throw FileError("record past the end of " + path_.toStdString());
     const off_t offset = off_t(index) * recordSize_;
-    while (done < recordSize_) {
-        ssize_t n = ::pwrite(fd_, p + done, recordSize_ - done, offset + done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) fail("write", path_);
-        done += n;
+    QByteArray old(recordSize_, Qt::Uninitialized);
+    if (readUpTo(fd_, old.data(), recordSize_, offset) != recordSize_) fail("read", path_);
+    writeJournal(offset, old, record);
+    try {
+        writeAt(index, record);
+        if (::fdatasync(fd_) < 0) fail("write", path_);
+    } catch (const FileError&) {
+        // The old record goes back while the lock is held; when even that fails, the next open
+        // plays the journal back.
+        if (putBack(offset, old)) removeJournal();
+        throw;
+    }
+    removeJournal();
+}
+
+void RawRecordFile::writeJournal(off_t offset, const QByteArray& old, const void* record) {
+    const QByteArray j = journalOf(offset, old, QByteArrayView(static_cast<const char*>(record), recordSize_));
+    const int fd = openRetrying(journal_.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) fail("open", recordJournalPath(path_));
+    bool written = writeWhole(fd, j.constData(), j.size(), 0, false) && ::fsync(fd) == 0;
+    int error = errno;
+    if (::close(fd) < 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && !syncFolderOf(path_)) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
+        ::unlink(journal_.constData());
+        errno = error;
+        fail("write", recordJournalPath(path_));
     }
 }
 
-void RawRecordFile::overwrite(qint64 index, const void* record) {
-    if (index < 0 || index >= count()) throw FileError("record past the end of " + path_.toStdString());
-    writeAt(index, record);
+// Under the lock, before anything reads or writes: a write cut short is undone.
+void RawRecordFile::playBackJournal() {
+    const int fd = openRetrying(journal_.constData(), O_RDONLY);
+    if (fd < 0) {
+        if (errno == ENOENT) return;
+        fail("open", recordJournalPath(path_));
+    }
+    const std::optional<QByteArray> j = wholeJournal(fd);
+    const int error = errno;
+    ::close(fd);
+    if (!j) {
+        errno = error;
+        fail("read", recordJournalPath(path_));
+    }
+    if (const std::optional<JournalEntry> entry = journalEntryOf(*j)) {
+        struct stat st;
+        if (::fstat(fd_, &st) < 0) fail("stat", path_);
+        // A record no longer in the file (a power loss took the unsaved tail it was in) has nothing
+        // to put back over.
+        if (entry->offset + entry->old.size() <= st.st_size) {
+            QByteArray now(entry->old.size(), Qt::Uninitialized);
+            if (readUpTo(fd_, now.data(), now.size(), entry->offset) != now.size()) fail("read", path_);
+            // A record that is whole new was written in full: the journal of a save that ended can
+            // come back after a power loss, when its removal had not reached the disk.
+            const bool whole = now == entry->old || hashOf(now) == entry->newHash;
+            if (whole ? ::fdatasync(fd_) < 0 : !putBack(entry->offset, entry->old)) fail("restore", path_);
+        }
+    }
+    removeJournal();
 }
+
+bool RawRecordFile::putBack(off_t offset, const QByteArray& old) {
+    ahead_.drop();
+    return writeWhole(fd_, old.constData(), old.size(), offset, true) && ::fdatasync(fd_) == 0;
+}
+
+// A journal that cannot be removed does no harm: the record it keeps is whole in the file, so the
+// next open finds nothing to put back, and the next write over a record writes a new journal first.
+void RawRecordFile::removeJournal() { ::unlink(journal_.constData()); }
 
 qint64 RawRecordFile::append(const void* record) {
     // Whole records only: an incomplete tail is written over.

@@ -3,9 +3,13 @@
 // A missing file is created empty; an existing one is never truncated. The file stays locked
 // (advisory lock) from open to close, so two copies of the program on one folder never lose
 // each other's new records: an append writes at the end found under the lock.
+// A record written over is all or nothing: its old bytes go first to a journal beside the file,
+// which the next open plays back when the write was cut short.
 #include "core/records.h"
 
+#include <QByteArray>
 #include <QString>
+#include <sys/types.h>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -21,6 +25,14 @@ struct FileStamp {
 };
 // The stamp of the file at the path; nothing when there is no such file.
 std::optional<FileStamp> fileStampOf(const QString& path);
+
+// The journal of a record being written over in the file at the path, there only while the write
+// is under way or was cut short.
+QString recordJournalPath(const QString& path);
+
+// For tests that cut a write short as a kill or a failing disk would: when set, every write of a
+// record's bytes goes through it in the place of pwrite.
+extern ssize_t (*recordWriteSeam)(int fd, const void* data, size_t bytes, off_t offset);
 
 class RawRecordFile {
 public:
@@ -74,9 +86,14 @@ public:
 
 private:
     void writeAt(qint64 index, const void* record);
+    void writeJournal(off_t offset, const QByteArray& old, const void* record);
+    void playBackJournal();
+    bool putBack(off_t offset, const QByteArray& old);
+    void removeJournal();
     int recordSize_;
     int fd_ = -1;
     QString path_;
+    QByteArray journal_;   // its native path
     ReadAhead ahead_;   // dropped at every write
 };
 

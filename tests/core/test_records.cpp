@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,7 +15,9 @@
 #include <QThread>
 #include <numeric>
 #include <span>
+#include <csignal>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -234,6 +237,187 @@ TEST_F(RecordFileTest, TheFileStaysLockedFromOpenToClose) {
     f.close();
     EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
     ::close(fd);
+}
+
+namespace {
+#pragma pack(push, 1)
+struct TPagineRec {
+    char bytes[10000];   // at record 1, across two page boundaries
+};
+#pragma pack(pop)
+constexpr int pagineSize = int(sizeof(TPagineRec));
+
+// The stand-ins for pwrite of a save cut short: a kill once the record's bytes up to an offset of
+// the file are written, or a disk that fails once there.
+off_t cutAt = 0;
+bool failedOnce = false;
+ssize_t killedAtCut(int fd, const void* data, size_t bytes, off_t offset) {
+    const ssize_t n = offset < cutAt ? ::pwrite(fd, data, std::min<size_t>(bytes, size_t(cutAt - offset)), offset) : 0;
+    if (offset + std::max<ssize_t>(n, 0) >= cutAt) ::raise(SIGKILL);
+    return n;
+}
+ssize_t failingOnceAtCut(int fd, const void* data, size_t bytes, off_t offset) {
+    if (!failedOnce && offset >= cutAt) {
+        failedOnce = true;
+        errno = EIO;
+        return -1;
+    }
+    if (!failedOnce) bytes = std::min<size_t>(bytes, size_t(cutAt - offset));
+    return ::pwrite(fd, data, bytes, offset);
+}
+
+struct WriteSeam {
+    explicit WriteSeam(ssize_t (*write)(int, const void*, size_t, off_t)) { recordWriteSeam = write; }
+    ~WriteSeam() { recordWriteSeam = nullptr; }
+};
+
+// Every byte differs between the two, so a record mixed of both is told from either.
+QByteArray pattern(int seed) {
+    QByteArray b(pagineSize, Qt::Uninitialized);
+    for (int i = 0; i < pagineSize; ++i) b[i] = char(i * 31 + seed);
+    return b;
+}
+
+// Three records of several pages each; record 1 is written over.
+class JournalTest : public RecordFileTest {
+protected:
+    const QByteArray oldRecord = pattern(0), newRecord = pattern(1);
+    QByteArray archive(const QByteArray& middle) const {
+        return QByteArray(pagineSize, 'a') + middle + QByteArray(pagineSize, 'c');
+    }
+    QString journal() const { return recordJournalPath(file()); }
+    QString journalName() const { return QFileInfo(journal()).fileName(); }
+    static QByteArray bytesOf(const TPagineRec& r) { return QByteArray(r.bytes, pagineSize); }
+    TPagineRec newOne() const {
+        TPagineRec r;
+        std::memcpy(r.bytes, newRecord.constData(), pagineSize);
+        return r;
+    }
+
+    // Another copy of the program writes the new record over record 1 and is killed once `written`
+    // bytes of it are in the file.
+    void killedWriting(qint64 written) {
+        writeBytes("Prova.pro", archive(oldRecord));
+        cutAt = off_t(pagineSize + written);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            recordWriteSeam = killedAtCut;
+            try {
+                RecordFile<TPagineRec> f(file());
+                f.overwrite(1, newOne());
+            } catch (...) {
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "killed at byte " << written;
+        ASSERT_TRUE(QFile::exists(journal()));
+    }
+};
+}  // namespace
+
+TEST_F(JournalTest, AWriteKilledAtAnyPageOfTheRecordIsReadWholeOldOrWholeNew) {
+    const qint64 page = ::sysconf(_SC_PAGESIZE);
+    std::vector<qint64> stops{0};   // the journal on the disk, the record not touched yet
+    for (qint64 b = (pagineSize / page + 1) * page; b < 2 * pagineSize; b += page) stops.push_back(b - pagineSize);
+    stops.push_back(pagineSize);    // the record written whole, the journal not removed yet
+    ASSERT_GE(stops.size(), 4u);
+    for (const qint64 k : stops) {
+        SCOPED_TRACE(k);
+        ASSERT_NO_FATAL_FAILURE(killedWriting(k));
+        const QByteArray left = bytes("Prova.pro").mid(pagineSize, pagineSize);
+        EXPECT_EQ(left, newRecord.left(k) + oldRecord.mid(k));
+        RecordFile<TPagineRec> f(file());
+        EXPECT_EQ(bytesOf(f.read(1)), k == pagineSize ? newRecord : oldRecord);
+        f.close();
+        EXPECT_EQ(bytes("Prova.pro"), archive(k == pagineSize ? newRecord : oldRecord));
+        EXPECT_FALSE(QFile::exists(journal()));
+    }
+}
+
+TEST_F(JournalTest, EveryOpenPlaysALeftJournalBackBeforeAnythingElse) {
+    const qint64 firstBoundary = ::sysconf(_SC_PAGESIZE) * 3 - pagineSize;
+    TPagineRec extra;
+    std::memset(extra.bytes, 'd', pagineSize);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        QByteArray after;
+    } cases[] = {
+        {"an append",
+         [&] {
+             RecordFile<TPagineRec> f(file());
+             EXPECT_EQ(f.append(extra), 3);
+         },
+         archive(oldRecord) + bytesOf(extra)},
+        {"a scan in parts",
+         [&] {
+             std::vector<QByteArray> parts;
+             const RecordScanResult read = scanFileInParts<TPagineRec>(
+                 file(), parts, true, [](QByteArray& part, const TPagineRec& r, qint64) { part += bytesOf(r); });
+             EXPECT_FALSE(read.failed);
+             EXPECT_EQ(parts.at(0), archive(oldRecord));
+         },
+         archive(oldRecord)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(killedWriting(firstBoundary));
+        c.act();
+        EXPECT_EQ(bytes("Prova.pro"), c.after);
+        EXPECT_FALSE(QFile::exists(journal()));
+    }
+}
+
+TEST_F(JournalTest, AJournalThatCannotBePlayedBackIsRemovedAndTheFileLeftAsItIs) {
+    const qint64 firstBoundary = ::sysconf(_SC_PAGESIZE) * 3 - pagineSize;
+    const auto changeJournal = [&](const std::function<void(QByteArray&)>& change) {
+        QByteArray j = bytes(journalName());
+        change(j);
+        QFile f(journal());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(j);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"cut short while it was written", [&] { changeJournal([](QByteArray& j) { j.chop(1); }); }},
+        {"empty", [&] { changeJournal([](QByteArray& j) { j.clear(); }); }},
+        {"a byte of the old record changed", [&] { changeJournal([](QByteArray& j) { j[j.size() / 2] ^= 1; }); }},
+        {"its record no longer in the file", [&] { ASSERT_TRUE(QFile::resize(file(), pagineSize + 100)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(killedWriting(firstBoundary));
+        c.spoil();
+        const QByteArray left = bytes("Prova.pro");
+        RecordFile<TPagineRec> f(file());
+        f.close();
+        EXPECT_EQ(bytes("Prova.pro"), left);
+        EXPECT_FALSE(QFile::exists(journal()));
+    }
+}
+
+TEST_F(JournalTest, AWriteTheDiskFailsPartWayPutsTheOldRecordBackBeforeItThrows) {
+    writeBytes("Prova.pro", archive(oldRecord));
+    RecordFile<TPagineRec> f(file());
+    {
+        cutAt = off_t(::sysconf(_SC_PAGESIZE) * 3);
+        failedOnce = false;
+        WriteSeam seam(failingOnceAtCut);
+        EXPECT_THROW(f.overwrite(1, newOne()), FileError);
+        EXPECT_TRUE(failedOnce);
+    }
+    EXPECT_EQ(bytesOf(f.read(1)), oldRecord);
+    EXPECT_EQ(bytes("Prova.pro"), archive(oldRecord));
+    EXPECT_FALSE(QFile::exists(journal()));
+    f.overwrite(1, newOne());
+    f.close();
+    EXPECT_EQ(bytes("Prova.pro"), archive(newRecord));
+    EXPECT_FALSE(QFile::exists(journal()));
 }
 
 TEST_F(RecordFileTest, EmptyArchiveNotices) {
