@@ -1,7 +1,11 @@
 // A year of 100,000 entries: the entry search with every filter blank (list filled and sorted), the
 // yearly entries grid and the entries chart's "Apri", each beside a buffered sequential read of the
-// same file. EntrySearch/Settled and EntrySearch/FirstAfterAChange and the grid's side-by-side run
-// the work and a buffered read of the file in turn and give the ratio of their medians.
+// same file. The EntrySearch cases and the grid's side-by-side run the work and a buffered read of
+// the file in turn and give the ratio of their medians: the file at rest (Settled, and
+// Settled300000 over a year of 300,000 entries), right after a save of the entries window before
+// every search (FirstAfterAChange), and changed by another program before every search
+// (ChangedElsewhere). EntrySearchRightAfterASave gives the search right after a save over the
+// settled search of a twin of the file, both in each iteration.
 #include "benchmain.h"
 #include "common/mesi.h"
 #include "core/folder.h"
@@ -16,6 +20,7 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -51,23 +56,49 @@ TIngressoRec entry(int i) {
     return r;
 }
 
-// The year's file, and the entries window opened on it as the year menu opens it.
-const QString& archive() {
+// A year's file of `count` entries (the year naming the file), made once.
+QString yearOf(int count, const QString& year) {
     static QTemporaryDir dir;
-    static QString path = [] {
-        setProgramFolder(dir.path());
-        const QString file = yearlyFile(QStringLiteral("2024"), QStringLiteral(".ing"));
+    setProgramFolder(dir.path());
+    const QString file = yearlyFile(year, QStringLiteral(".ing"));
+    if (!QFile::exists(file)) {
         RecordFile<TIngressoRec> f(file);
-        for (int i = 0; i < entries; ++i) f.append(entry(i));
+        for (int i = 0; i < count; ++i) f.append(entry(i));
         f.close();
+    }
+    return file;
+}
+
+// The entries window opened on the year's file, as the year menu opens it.
+void openYear(const QString& file) {
+    if (!frmIngressi) {
         ui::installScript({});
         frmIngressi = new TfrmIngressi();
-        frmIngressi->lblFile->setText(file);
         frmIngressi->lblAnnoRit->setText(QStringLiteral("2024"));
-        return file;
-    }();
+    }
+    frmIngressi->lblFile->setText(file);
+}
+
+// The year of 100,000 entries, open in the entries window.
+const QString& archive() {
+    static const QString path = yearOf(entries, QStringLiteral("2024"));
+    openYear(path);
     return path;
 }
+
+// "Salva" in the entries window: an entry loaded, its note changed and saved over itself, or every
+// other time saved as a new entry (duplicated).
+BeforeSearch saveAnEntry() {
+    return [k = 0]() mutable {
+        ++k;
+        frmIngressi->archive->load(qint64(k) * 7919 % entries);
+        frmIngressi->txtNote->setText(QStringLiteral("Nota %1").arg(k));
+        if (k % 2) frmIngressi->archive->duplicate();
+        frmIngressi->cmdSalvaClick();
+    };
+}
+
+qint64 recordsIn(const QString& path) { return QFileInfo(path).size() / qint64(sizeof(TIngressoRec)); }
 
 void EntrySearchAllBlank(benchmark::State& state) {
     archive();
@@ -83,11 +114,35 @@ void EntrySearchAllBlank(benchmark::State& state) {
 }
 
 // "Cerca" with every filter blank in the open search window: every entry listed, sorted.
-void EntrySearch(benchmark::State& state, bool first) {
-    archive();
+enum class Before { Nothing, OwnSave, ChangeElsewhere };
+void EntrySearch(benchmark::State& state, Before before, int count) {
+    // The saves go to a year of their own: the other cases count on a year of `count` entries.
+    const QString file = before == Before::OwnSave ? yearOf(count, QStringLiteral("2022"))
+                         : count == entries        ? archive()
+                                                   : yearOf(count, QStringLiteral("2025"));
+    openYear(file);
     TfrmTrovaIngressi search(frmIngressi);
-    cercaSideBySide(state, search, archive(), first);
-    if (search.lineCount() != entries) state.SkipWithError("the search does not list every entry");
+    cercaSideBySide(state, search, file,
+                    before == Before::OwnSave           ? saveAnEntry()
+                    : before == Before::ChangeElsewhere ? changedElsewhere(file)
+                                                        : BeforeSearch());
+    if (search.lineCount() != recordsIn(file)) state.SkipWithError("the search does not list every entry");
+}
+
+// A save and the search right after it, beside the search of a twin of the year at rest.
+void EntrySearchRightAfterASave(benchmark::State& state) {
+    const QString saved = yearOf(entries, QStringLiteral("2022"));
+    const QString twin = yearOf(entries, QStringLiteral("2023"));
+    openYear(saved);
+    TfrmTrovaIngressi search(frmIngressi);
+    search.show();
+    const BeforeSearch save = saveAnEntry();
+    afterASaveBesideSettled(state, twin, [&] { openYear(saved); save(); }, [&](bool onSaved) {
+        openYear(onSaved ? saved : twin);
+        search.panAvvio->show();
+        search.btnCerca->click();
+    });
+    if (search.lineCount() != recordsIn(twin)) state.SkipWithError("the search does not list every entry");
 }
 
 void YearlyEntriesGrid(benchmark::State& state) {
@@ -140,8 +195,11 @@ void PlainRead(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(EntrySearchAllBlank)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(EntrySearch, Settled, false)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
-BENCHMARK_CAPTURE(EntrySearch, FirstAfterAChange, true)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK_CAPTURE(EntrySearch, Settled, Before::Nothing, entries)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK_CAPTURE(EntrySearch, FirstAfterAChange, Before::OwnSave, entries)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK_CAPTURE(EntrySearch, ChangedElsewhere, Before::ChangeElsewhere, entries)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK_CAPTURE(EntrySearch, Settled300000, Before::Nothing, 300000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(EntrySearchRightAfterASave)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(YearlyEntriesGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(YearlyEntriesGridSideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
 BENCHMARK(EntriesChartOpening)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,8 @@
 // A year of 20,000 quotes: the search with every filter blank (read, match, line, sorted list) and
 // the fill of the export grid, beside a plain sequential read of the same file. QuoteSearch/Settled
 // and QuoteSearch/FirstAfterAChange run the blank search in the open search window and a buffered
-// read of the file in turn, and give the ratio of their medians.
+// read of the file in turn, and give the ratio of their medians; FirstAfterAChange saves a quote
+// over itself, its customer changed, before every search.
 #include "benchmain.h"
 #include "core/folder.h"
 #include "core/recordfile.h"
@@ -75,10 +76,24 @@ void BlankFilterSearch(benchmark::State& state) {
     }
 }
 
-void QuoteSearch(benchmark::State& state, bool first) {
+// A quote saved over itself with another customer, through the record file as the archive engine
+// saves it.
+BeforeSearch saveAQuote() {
+    return [k = 0]() mutable {
+        ++k;
+        const int i = k * 7919 % quotes;
+        TDocumentoRec r = quote(i);
+        r.Cliente.setText(QStringLiteral("Cliente %1 bis %2").arg(i).arg(k));
+        RecordFile<TDocumentoRec> f(benchFile());
+        f.overwrite(i, r);
+        f.close();
+    };
+}
+
+void QuoteSearch(benchmark::State& state, bool save) {
     benchFile();
     TfrmTrovaPreventivi dlg;
-    cercaSideBySide(state, dlg, benchFile(), first);
+    cercaSideBySide(state, dlg, benchFile(), save ? saveAQuote() : BeforeSearch());
     if (dlg.lineCount() != quotes) state.SkipWithError("not every quote was listed");
 }
 

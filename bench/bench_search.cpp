@@ -4,7 +4,8 @@
 // IndexFind is the searched-fields index alone; IndexBuild is the first search of a changed file.
 // PickerMost/Settled and PickerMost/FirstAfterAChange run the picker's "Cerca" for a town of
 // residence nearly every member has, and a buffered read of the members file, in turn, and give
-// the ratio of their medians.
+// the ratio of their medians; FirstAfterAChange saves a member before every search (over a member,
+// or every other time a new one), as the members window does.
 #include "benchmain.h"
 #include "common/searchindex.h"
 #include "core/folder.h"
@@ -76,10 +77,26 @@ void PickerSearch(benchmark::State& state) {
     state.counters["found"] = found;
 }
 
-void PickerMost(benchmark::State& state, bool first) {
+// A member saved through the record file, as the archive engine saves it.
+BeforeSearch saveAMember() {
+    return [k = 0]() mutable {
+        ++k;
+        const int i = k * 7919 % members;
+        TIscrittoRec r = member(i);
+        r.Note.setText(QStringLiteral("Nota %1").arg(k));
+        RecordFile<TIscrittoRec> f(IscrittiFile());
+        if (k % 2)
+            f.append(r);
+        else
+            f.overwrite(i, r);
+        f.close();
+    };
+}
+
+void PickerMost(benchmark::State& state, bool save) {
     makeArchive();
     TfrmTrovaAnagrafica picker;
-    cercaSideBySide(state, picker, IscrittiFile(), first,
+    cercaSideBySide(state, picker, IscrittiFile(), save ? saveAMember() : BeforeSearch(),
                     [&] { picker.txtComuneRes->setText(QStringLiteral("forli")); });
     state.counters["found"] = picker.lineCount();
 }

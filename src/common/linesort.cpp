@@ -137,3 +137,12 @@ std::vector<quint32> sortedLineOrder(const char* texts, std::span<const LineSpan
     for (const SortEntry& e : entries) order.push_back(e.line);
     return order;
 }
+
+bool lineBefore(QByteArrayView a, QByteArrayView b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype at = 0; at < n; at += 8) {
+        const quint64 x = raisedWord(a.data() + at, n - at), y = raisedWord(b.data() + at, n - at);
+        if (x != y) return x < y;
+    }
+    return a.size() < b.size();
+}

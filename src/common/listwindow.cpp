@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <utility>
 
 // The trimmed text cut or padded with blanks to n characters, built in one string.
 QString IncolonnaTesto(const QString& text, int n) {
@@ -92,11 +94,48 @@ QVariant ListLines::data(const QModelIndex& index, int role) const {
     return text(index.row());
 }
 
+namespace {
+// The largest texts buffer a list gave up, kept for the next list's lines to be written into: a
+// list of a few hundred thousand lines is larger than the allocator keeps for reuse, and faulting
+// its pages in afresh at every search took far longer than writing the lines.
+constexpr qsizetype leastSpareTexts = qsizetype(1) << 20;
+constexpr qsizetype mostSpareTexts = qsizetype(96) << 20;
+struct SpareTexts {
+    std::mutex lock;
+    QByteArray buffer;
+};
+SpareTexts& spareTexts() {
+    static SpareTexts* s = new SpareTexts;   // never destroyed: lists may be emptied until the very end
+    return *s;
+}
+
+void giveBack(QByteArray&& texts) {
+    if (texts.capacity() < leastSpareTexts || texts.capacity() > mostSpareTexts || !texts.isDetached()) return;
+    SpareTexts& s = spareTexts();
+    const std::lock_guard hold(s.lock);
+    if (texts.capacity() > s.buffer.capacity()) std::swap(texts, s.buffer);
+}
+
+// The spare buffer in the place of `texts`, with what it holds, when the spare holds at least `least`
+// bytes; false when it does not.
+bool takeSpare(QByteArray& texts, qsizetype least) {
+    SpareTexts& s = spareTexts();
+    const std::lock_guard hold(s.lock);
+    if (s.buffer.capacity() < least) return false;
+    QByteArray spare = std::exchange(s.buffer, QByteArray());
+    spare.resize(0);
+    spare.append(texts);
+    texts = std::move(spare);
+    return true;
+}
+}  // namespace
+
 void ListLines::reset(QByteArray texts, std::vector<Line> lines) {
     beginResetModel();
-    texts_ = std::move(texts);
+    QByteArray old = std::exchange(texts_, std::move(texts));
     lines_ = std::move(lines);
     endResetModel();
+    giveBack(std::move(old));
 }
 
 QString ListLines::text(int row) const {
@@ -308,7 +347,7 @@ void ListPart::addUtf8Line(QByteArrayView line, qint64 record) {
     // The buffer doubles as the lines come: appending a view leaves the growth to a path of the
     // toolkit that copied far more than that now and then (a hundred thousand lines took 30 times
     // as long in some runs).
-    if (texts_.capacity() - start < line.size())
+    if (texts_.capacity() - start < line.size() && !takeSpare(texts_, 2 * (start + line.size())))
         texts_.reserve(std::max(2 * texts_.capacity(), start + line.size() + 4096));
     texts_.append(line);
     lines_.push_back({start, line.size(), record});

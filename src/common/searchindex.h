@@ -1,9 +1,10 @@
 #pragma once
 // The searched-fields index: the texts a search window's filters read, the line it lists and
 // whether a record may be listed at all, kept compactly in memory for each record file. A search
-// scans a few folded bytes per record instead of reading whole records again, and the index is
-// rebuilt only when the file's size or modification time changed, or when the indexes of other
-// files used since have pushed it out of the memory all indexes share.
+// scans a few folded bytes per record instead of reading whole records again. The program's own
+// saves to the file are taken in record by record; the index is made again when anything else
+// changed the file's size or modification time, or when the indexes of other files used since have
+// pushed it out of the memory all indexes share.
 //
 // How a search window declares its fields (one static table per window class, field i being the
 // field that filter i of its filter table searches):
@@ -73,7 +74,9 @@ class Cache {
 public:
     Cache();
     ~Cache();
-    std::shared_ptr<const Index> indexOf(const Layout& layout, const QString& path);
+    // The index of the file as it now stands. Used by one search at a time: the caller holds it
+    // while it searches, since taking in the program's writes changes it.
+    std::shared_ptr<Index> indexOf(const Layout& layout, const QString& path);
 
 private:
     struct Entry;
@@ -85,10 +88,13 @@ private:
 // shows those lines (common/linesort.h), as the places of the records in the order given: the
 // index sorts its lines once, and each search takes the order of the records it found.
 using EachFound = std::function<void(qint64 record, QByteArrayView utf8Line)>;
-void forEachFound(const Index& index, const std::vector<GivenFilter>& filters, const EachFound& each,
+void forEachFound(Index& index, const std::vector<GivenFilter>& filters, const EachFound& each,
                   std::vector<quint32>* listOrder = nullptr);
 // The same, gathered.
-std::vector<SearchHit> find(const Index& index, const std::vector<GivenFilter>& filters);
+std::vector<SearchHit> find(Index& index, const std::vector<GivenFilter>& filters);
+// How many indexes were made from a whole file since the program started: a search that took in
+// the program's own saves made none.
+quint64 indexesBuilt();
 }  // namespace searchindex
 
 template <class Rec>
@@ -132,21 +138,18 @@ public:
 
     // The listed records of the file found by every non-blank filter, in file order.
     std::vector<SearchHit> find(const QString& path, const std::vector<GivenFilter>& filters) const {
-        return searchindex::find(*indexOf(path), filters);
+        std::lock_guard lock(mutex_);
+        return searchindex::find(*cache_.indexOf(layout_, path), filters);
     }
     // The same, one record at a time with its line in UTF-8 (a list takes the bytes as they are),
     // and with `listOrder` the order of a sorted list of those lines (searchindex::forEachFound).
     void forEachFound(const QString& path, const std::vector<GivenFilter>& filters,
                       const searchindex::EachFound& each, std::vector<quint32>* listOrder = nullptr) const {
-        searchindex::forEachFound(*indexOf(path), filters, each, listOrder);
+        std::lock_guard lock(mutex_);
+        searchindex::forEachFound(*cache_.indexOf(layout_, path), filters, each, listOrder);
     }
 
 private:
-    std::shared_ptr<const searchindex::Index> indexOf(const QString& path) const {
-        std::lock_guard lock(mutex_);
-        return cache_.indexOf(layout_, path);
-    }
-
     searchindex::Layout layout_;
     mutable std::mutex mutex_;
     mutable searchindex::Cache cache_;

@@ -1,5 +1,7 @@
 #include "core/recordfile.h"
 
+#include "core/ownwrites.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -7,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
 #include <limits>
 #include <mutex>
@@ -184,6 +187,68 @@ bool syncFolderOf(const QString& path) {
 ssize_t (*recordWriteSeam)(int fd, const void* data, size_t bytes, off_t offset) = nullptr;
 
 QString recordJournalPath(const QString& path) { return path + QLatin1String(journalSuffix); }
+namespace ownwrites {
+namespace {
+struct Write {
+    quint64 number;
+    FileStamp before, after;
+    qint64 record;
+};
+// The last writes of the program to any file: enough for the saves made between two searches.
+constexpr size_t remembered = 1024;
+struct Journal {
+    std::mutex lock;
+    std::deque<Write> writes;
+    quint64 last = 0;
+    quint64 forgottenUpTo = 0;   // the number of the last write no longer remembered
+};
+Journal& journal() {
+    static Journal* j = new Journal;   // never destroyed: files may be written until the very end
+    return *j;
+}
+}  // namespace
+
+// Remembers a whole record written at the index of the open file, which stood at `before`. The
+// record is written whatever happens here: a stamp that cannot be had leaves the write
+// unremembered, and what is made of the file is then made again.
+static void noteWritten(int fd, const FileStamp& before, qint64 record) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return;
+    const FileStamp after = fileStamp(st);
+    Journal& j = journal();
+    const std::lock_guard hold(j.lock);
+    if (j.writes.size() == remembered) {
+        j.forgottenUpTo = j.writes.front().number;
+        j.writes.pop_front();
+    }
+    j.writes.push_back({++j.last, before, after, record});
+}
+
+quint64 last() {
+    Journal& j = journal();
+    const std::lock_guard hold(j.lock);
+    return j.last;
+}
+
+std::optional<std::vector<qint64>> between(quint64 since, const FileStamp& from, const FileStamp& to,
+                                           quint64& upTo) {
+    Journal& j = journal();
+    const std::lock_guard hold(j.lock);
+    if (j.forgottenUpTo > since) return std::nullopt;
+    std::vector<qint64> records;
+    FileStamp at = from;
+    upTo = since;
+    for (const Write& w : j.writes) {
+        if (w.number <= since || w.before.device != from.device || w.before.inode != from.inode) continue;
+        if (w.before != at) return std::nullopt;   // the file changed between two writes of ours
+        records.push_back(w.record);
+        at = w.after;
+        upTo = w.number;
+    }
+    if (at != to) return std::nullopt;
+    return records;
+}
+}  // namespace ownwrites
 
 std::optional<FileStamp> fileStampOf(const QString& path) {
     struct stat st;
@@ -298,7 +363,8 @@ void RawRecordFile::writeAt(qint64 index, const void* record) {
 // One write over a record may reach the disk in part (a kill or a power loss between two of its
 // pages): the old record is kept in the journal, on the disk, until the new one is.
 void RawRecordFile::overwrite(qint64 index, const void* record) {
-    if (index < 0 || index >= count()) throw FileError("record past the end of " + path_.toStdString());
+    const FileStamp before = stamp();
+    if (index < 0 || index >= before.size / recordSize_) throw FileError("record past the end of " + path_.toStdString());
     const off_t offset = off_t(index) * recordSize_;
     QByteArray old(recordSize_, Qt::Uninitialized);
     if (readUpTo(fd_, old.data(), recordSize_, offset) != recordSize_) fail("read", path_);
@@ -313,6 +379,7 @@ void RawRecordFile::overwrite(qint64 index, const void* record) {
         throw;
     }
     removeJournal();
+    ownwrites::noteWritten(fd_, before, index);
 }
 
 void RawRecordFile::writeJournal(off_t offset, const QByteArray& old, const void* record) {
@@ -378,7 +445,8 @@ void RawRecordFile::removeJournal() { ::unlink(journal_.constData()); }
 
 qint64 RawRecordFile::append(const void* record) {
     // Whole records only: an incomplete tail is written over.
-    const qint64 index = count();
+    const FileStamp before = stamp();
+    const qint64 index = before.size / recordSize_;
     try {
         writeAt(index, record);
     } catch (const FileError&) {
@@ -388,5 +456,6 @@ qint64 RawRecordFile::append(const void* record) {
         }
         throw;
     }
+    ownwrites::noteWritten(fd_, before, index);
     return index;
 }

@@ -5,11 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -65,6 +67,13 @@ protected:
         utimbuf t{st.st_atime, st.st_mtime - secondsAgo};
         ASSERT_EQ(::utime(QFile::encodeName(file()).constData(), &t), 0);
     }
+    // Writes the record as another program does, past this program's own writes.
+    void writeElsewhere(qint64 number, const TCercaRec& r) {
+        QFile f(file());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(number * qint64(sizeof r)));
+        ASSERT_EQ(f.write(reinterpret_cast<const char*>(&r), sizeof r), qint64(sizeof r));
+    }
     std::vector<qint64> found(const std::vector<GivenFilter>& filters) {
         std::vector<qint64> n;
         for (const SearchHit& h : campi().find(file(), filters)) n.push_back(h.record);
@@ -115,10 +124,7 @@ TEST_F(SearchIndexTest, IsKeptWhileTheFileKeepsItsSizeAndTimeAndRebuiltWhenEithe
     // Changed behind the index's back with size and time put back as they were: the index is kept.
     struct stat before;
     ASSERT_EQ(::stat(QFile::encodeName(file()).constData(), &before), 0);
-    {
-        RecordFile<TCercaRec> f(file());
-        f.overwrite(1, rec(QStringLiteral("Rossi Bis"), QStringLiteral("Rimini")));
-    }
+    writeElsewhere(1, rec(QStringLiteral("Rossi Bis"), QStringLiteral("Rimini")));
     utimbuf back{before.st_atime, before.st_mtime};
     ASSERT_EQ(::utime(QFile::encodeName(file()).constData(), &back), 0);
     EXPECT_EQ(found({{0, QStringLiteral("rossi")}}), std::vector<qint64>{0});
@@ -138,10 +144,7 @@ TEST_F(SearchIndexTest, AChangeInTheSameClockTickAsTheIndexIsNeverMissed) {
     EXPECT_EQ(found({{0, QStringLiteral("rossi")}}), std::vector<qint64>{0});
     struct stat before;
     ASSERT_EQ(::stat(QFile::encodeName(file()).constData(), &before), 0);
-    {
-        RecordFile<TCercaRec> f(file());
-        f.overwrite(0, rec(QStringLiteral("Gialli"), QStringLiteral("Forlì")));
-    }
+    writeElsewhere(0, rec(QStringLiteral("Gialli"), QStringLiteral("Forlì")));
     timespec same[2] = {before.st_atim, before.st_mtim};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file()).constData(), same, 0), 0);
     EXPECT_TRUE(found({{0, QStringLiteral("rossi")}}).empty());
@@ -225,6 +228,36 @@ protected:
 private:
     QString file_;
 };
+
+// Records of random names and towns from a few letters, every seventeenth cancelled: many equal
+// and nearly equal lines.
+std::vector<TCercaRec> casuali(std::mt19937& random, int count) {
+    const QString alphabet = QString::fromUtf8("aAbBzZ ~àÀ€ÿ0");
+    std::vector<TCercaRec> r;
+    for (int i = 0; i < count; ++i) {
+        QString nome, citta;
+        for (int k = int(random() % 13); k > 0; --k) nome += alphabet[int(random() % 4 ? random() % 6 : random() % alphabet.size())];
+        for (int k = int(random() % 4); k > 0; --k) citta += alphabet[int(random() % 6)];
+        r.push_back(rec(nome, citta, i % 17 == 3 ? QStringLiteral("Sì") : QStringLiteral("No")));
+    }
+    return r;
+}
+
+// The listed records whose fields hold the filters, with their lines, in the order the rule gives.
+std::vector<std::pair<QString, qint64>> expected(const std::vector<TCercaRec>& all, const QString& nome,
+                                                 const QString& citta, bool sorted) {
+    std::vector<std::pair<QString, qint64>> l;
+    for (size_t i = 0; i < all.size(); ++i) {
+        const TCercaRec& r = all[i];
+        if (r.Annullata.text() == QStringLiteral("Sì")) continue;
+        if (!FoldCase(r.Nome.text()).contains(FoldCase(nome)) || !FoldCase(r.Citta.text()).contains(FoldCase(citta)))
+            continue;
+        l.emplace_back(lineaLunga(r), qint64(i));
+    }
+    if (sorted)
+        std::stable_sort(l.begin(), l.end(), [](const auto& a, const auto& b) { return UpperCase(a.first) < UpperCase(b.first); });
+    return l;
+}
 }  // namespace
 
 // A sorted search list takes its order from the index, which sorts its lines once: the lines must
@@ -232,32 +265,8 @@ private:
 // file order) for every search, all records or a few, on a kept index and on one built anew; an
 // unsorted list keeps file order.
 TEST_F(SearchIndexTest, ASortedSearchListsItsLinesInTheListOrder) {
-    const QString alphabet = QString::fromUtf8("aAbBzZ ~àÀ€ÿ0");
     std::mt19937 random(11);
-    const auto records = [&](int count) {
-        std::vector<TCercaRec> r;
-        for (int i = 0; i < count; ++i) {
-            QString nome, citta;
-            for (int k = int(random() % 13); k > 0; --k) nome += alphabet[int(random() % 4 ? random() % 6 : random() % alphabet.size())];
-            for (int k = int(random() % 4); k > 0; --k) citta += alphabet[int(random() % 6)];
-            r.push_back(rec(nome, citta, i % 17 == 3 ? QStringLiteral("Sì") : QStringLiteral("No")));
-        }
-        return r;
-    };
-    // The listed records whose fields hold the filters, in the order the rule gives.
-    const auto expected = [](const std::vector<TCercaRec>& all, const QString& nome, const QString& citta, bool sorted) {
-        std::vector<std::pair<QString, qint64>> l;
-        for (size_t i = 0; i < all.size(); ++i) {
-            const TCercaRec& r = all[i];
-            if (r.Annullata.text() == QStringLiteral("Sì")) continue;
-            if (!FoldCase(r.Nome.text()).contains(FoldCase(nome)) || !FoldCase(r.Citta.text()).contains(FoldCase(citta)))
-                continue;
-            l.emplace_back(lineaLunga(r), qint64(i));
-        }
-        if (sorted)
-            std::stable_sort(l.begin(), l.end(), [](const auto& a, const auto& b) { return UpperCase(a.first) < UpperCase(b.first); });
-        return l;
-    };
+    const auto records = [&](int count) { return casuali(random, count); };
     std::vector<TCercaRec> all = records(2500);
     archive(all);
     settle();
@@ -280,4 +289,120 @@ TEST_F(SearchIndexTest, ASortedSearchListsItsLinesInTheListOrder) {
     settle();
     EXPECT_EQ(ordinata.cerca({}, {}), expected(all, {}, {}, true));
     EXPECT_EQ(ordinata.cerca({}, QStringLiteral("b")), expected(all, {}, QStringLiteral("b"), true));
+}
+
+namespace {
+// The archive window of the searched records, saving through the archive engine as every archive
+// window does.
+struct ArchivioProva {
+    QWidget window;
+    QLineEdit* txtNome = new QLineEdit(&window);
+    QLineEdit* txtCitta = new QLineEdit(&window);
+    QLineEdit* txtAnnullata = new QLineEdit(&window);
+    QLabel* lblPosizione = new QLabel(&window);
+    RecordArchive<TCercaRec> archive;
+
+    explicit ArchivioProva(const QString& file)
+        : archive(lblPosizione, [file] { return file; },
+                  {bind(&TCercaRec::Nome, txtNome), bind(&TCercaRec::Citta, txtCitta),
+                   bind(&TCercaRec::Annullata, txtAnnullata)},
+                  {}) {}
+    // "Salva" of the record as a new one, or over the record of that zero-based number.
+    void salva(const TCercaRec& r, std::optional<qint64> over = std::nullopt) {
+        if (over)
+            ASSERT_TRUE(archive.load(*over));
+        else
+            archive.clear();
+        txtNome->setText(r.Nome.text());
+        txtCitta->setText(r.Citta.text());
+        txtAnnullata->setText(r.Annullata.text());
+        ASSERT_TRUE(archive.save({}));
+    }
+};
+
+std::vector<TCercaRec> recordsOf(const QString& path) {
+    std::vector<TCercaRec> all;
+    forEachRecord<TCercaRec>(path, [&](const TCercaRec& r, qint64) { all.push_back(r); });
+    return all;
+}
+}  // namespace
+
+// Saves of the program's own, new records and changed ones, in the first, a middle and the last
+// block of lines, cancelled and restored: each search right after them lists what the file holds,
+// in the list's order, from the index brought up to the saves record by record, never made again.
+TEST_F(SearchIndexTest, ASearchRightAfterASaveTakesInTheSavedRecordsOnly) {
+    std::mt19937 random(5);
+    archive(casuali(random, 300));
+    settle();
+    TrovaProva ordinata(true, file());
+    TrovaProva inOrdine(false, file());
+    activate(&ordinata);
+    ArchivioProva archivio(file());
+    const auto listsTheFile = [&](const QString& nome, const QString& citta) {
+        const std::vector<TCercaRec> all = recordsOf(file());
+        EXPECT_EQ(ordinata.cerca(nome, citta), expected(all, nome, citta, true));
+        EXPECT_EQ(inOrdine.cerca(nome, citta), expected(all, nome, citta, false));
+    };
+    listsTheFile({}, {});
+    listsTheFile(QStringLiteral("a"), {});
+    const quint64 built = searchindex::indexesBuilt();
+
+    struct Save {
+        const char* what;
+        TCercaRec record;
+        std::optional<qint64> over;
+        QString nome, citta;   // the search right after
+    };
+    const Save saves[] = {
+        {"new record, in the last block", rec(QStringLiteral("Zanetti Ugo"), QStringLiteral("Forlì")), {}, QStringLiteral("zanetti"), {}},
+        {"another one", rec(QStringLiteral("Aaron"), QStringLiteral("ab")), {}, {}, {}},
+        {"a new cancelled one", rec(QStringLiteral("Zanetti Bis"), QStringLiteral("Forlì"), QStringLiteral("Sì")), {}, QStringLiteral("zanetti"), {}},
+        {"first block, no longer found", rec(QStringLiteral("Neri"), QStringLiteral("zz")), 2, QStringLiteral("a"), {}},
+        {"middle block, now found", rec(QStringLiteral("Zanetti Tre"), QStringLiteral("Forlì")), 130, QStringLiteral("ZANETTI"), QStringLiteral("forlì")},
+        {"cancelled", rec(QStringLiteral("Zanetti Tre"), QStringLiteral("Forlì"), QStringLiteral("Sì")), 130, QStringLiteral("zanetti"), {}},
+        {"restored", rec(QStringLiteral("Zanetti Tre"), QStringLiteral("Forlì")), 3, QStringLiteral("zanetti"), {}},
+        {"the line moves to the end of the order", rec(QStringLiteral("ÿÿÿ"), {}), 0, {}, {}},
+        {"saved unchanged", rec(QStringLiteral("ÿÿÿ"), {}), 0, {}, {}},
+    };
+    for (const Save& s : saves) {
+        SCOPED_TRACE(s.what);
+        archivio.salva(s.record, s.over);
+        listsTheFile(s.nome, s.citta);
+        listsTheFile({}, {});
+    }
+    EXPECT_EQ(ordinata.lineCount(), int(expected(recordsOf(file()), {}, {}, true).size()));
+    EXPECT_EQ(searchindex::indexesBuilt(), built);
+}
+
+// Writes of another program are never missed, after a save of the program's own too: a record it
+// appends, a record it writes with the file's time changed, and a record of the program's own
+// save written again within the same tick of the file's clock, size and time as the save left them.
+TEST_F(SearchIndexTest, AWriteOfAnotherProgramAfterAnOwnSaveIsSeen) {
+    enum class Other { Appends, WritesLater, WritesInTheSameTick };
+    for (const Other other : {Other::Appends, Other::WritesLater, Other::WritesInTheSameTick}) {
+        SCOPED_TRACE(int(other));
+        archive({rec(QStringLiteral("Rossi"), QStringLiteral("Forlì")), rec(QStringLiteral("Neri"), QStringLiteral("Rimini"))});
+        settle();
+        EXPECT_EQ(found({{0, QStringLiteral("i")}}), (std::vector<qint64>{0, 1}));
+        ArchivioProva archivio(file());
+        archivio.salva(rec(QStringLiteral("Bianchi"), QStringLiteral("Cesena")), 1);
+        EXPECT_EQ(found({{0, QStringLiteral("i")}}), (std::vector<qint64>{0, 1}));
+        struct stat saved;
+        ASSERT_EQ(::stat(QFile::encodeName(file()).constData(), &saved), 0);
+        switch (other) {
+        case Other::Appends: writeElsewhere(2, rec(QStringLiteral("Gialli"), QStringLiteral("Forlì"))); break;
+        case Other::WritesLater:
+            writeElsewhere(1, rec(QStringLiteral("Gialli"), QStringLiteral("Forlì")));
+            settle(-1);
+            break;
+        case Other::WritesInTheSameTick: {
+            writeElsewhere(1, rec(QStringLiteral("Gialli"), QStringLiteral("Forlì")));
+            const timespec same[2] = {saved.st_atim, saved.st_mtim};
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file()).constData(), same, 0), 0);
+            break;
+        }
+        }
+        EXPECT_EQ(found({{0, QStringLiteral("gialli")}}), std::vector<qint64>{other == Other::Appends ? 2 : 1});
+        EXPECT_EQ(found({{0, QStringLiteral("bianchi")}}), other == Other::Appends ? std::vector<qint64>{1} : std::vector<qint64>{});
+    }
 }
