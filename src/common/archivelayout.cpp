@@ -125,6 +125,7 @@ QWidget* captioned(const QString& caption, QWidget* field, std::initializer_list
     v->setSpacing(2);
     auto* l = new QLabel(caption);
     l->setProperty("ruolo", "didascalia");
+    markCaption(l);
     v->addWidget(l);
     // The field keeps to the top of its row and any room left goes below it, so the fields of one row
     // stand on one line whether or not an icon beside one of them makes its box taller.

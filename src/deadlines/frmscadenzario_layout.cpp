@@ -36,6 +36,7 @@ QToolButton* command(const QString& name, const QString& svg, const QString& cap
 QLabel* text(const QString& t, const char* role = "didascalia") {
     auto* l = new QLabel(t);
     l->setProperty("ruolo", role);
+    if (qstrcmp(role, "didascalia") == 0) markCaption(l);
     l->setWordWrap(true);
     return l;
 }

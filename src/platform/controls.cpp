@@ -365,7 +365,13 @@ QWidget* makeHighlight(QWidget* field, const QString& name, std::function<void()
 
 void setHint(QWidget* control, QLabel* panInfo, const QString& hint) {
     control->setStatusTip(hint);
-    if (hint.isEmpty()) countAsBackground(control);
+    // Background empties the status text when the mouse moves over it (clearHintOffControls), not
+    // on an Enter alone: a popup closing over it, such as a cell editor's context menu after a
+    // refused paste, moves nothing and must leave the text that says why.
+    if (hint.isEmpty()) {
+        countAsBackground(control);
+        return;
+    }
     onEvent(control, [panInfo, hint](QEvent* e) {
         if (e->type() == QEvent::Enter) panInfo->setText(hint);
         return false;
@@ -374,11 +380,14 @@ void setHint(QWidget* control, QLabel* panInfo, const QString& hint) {
 
 namespace {
 const char* const backgroundKey = "countsAsBackground";
+const char* const captionKey = "fieldCaption";
+const char* const captionsAreControlsKey = "captionsAreControls";
 const char* const panInfoKey = "statusText";
 
 // The background of a window: the window itself, its plain panels and frames, group boxes, page
-// stacks, scroll areas, pictures without text, a grid's empty area and what the window marks as
-// background. Edits, memos, buttons and captions are controls: over them the last hint stays.
+// stacks, scroll areas, pictures without text, field captions, a grid's empty area and what the
+// window marks as background. Edits, memos, buttons and values are controls: over them the last
+// hint stays.
 bool isBackground(const QWidget* w, const QWidget* window, QPoint atWindow) {
     if (!w || w == window) return true;
     if (auto* area = qobject_cast<const QAbstractScrollArea*>(w->parentWidget()); area && area->viewport() == w) {
@@ -386,6 +395,8 @@ bool isBackground(const QWidget* w, const QWidget* window, QPoint atWindow) {
             if (!view->indexAt(w->mapFrom(window, atWindow)).isValid()) return true;
         w = area;
     }
+    // A cell's editor is an edit, although the grid it opens in is background.
+    if (qobject_cast<const QLineEdit*>(w)) return false;
     for (const QWidget* a = w; a && a != window; a = a->parentWidget())
         if (a->property(backgroundKey).toBool()) return true;
     if (qobject_cast<const QScrollArea*>(w)) return true;
@@ -394,7 +405,9 @@ bool isBackground(const QWidget* w, const QWidget* window, QPoint atWindow) {
     if (qobject_cast<const QGroupBox*>(w) || qobject_cast<const QStackedWidget*>(w) ||
         qobject_cast<const QTabWidget*>(w))
         return true;
-    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text().isEmpty();
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->text().isEmpty() ||
+               (l->property(captionKey).toBool() && !window->property(captionsAreControlsKey).toBool());
     return false;
 }
 
@@ -422,14 +435,17 @@ public:
 };
 }  // namespace
 
-void clearHintOffControls(QWidget* window, QLabel* panInfo) {
+void clearHintOffControls(QWidget* window, QLabel* panInfo, Captions captions) {
     static QPointer<BackgroundMoves> moves;
     if (!moves) {
         moves = new BackgroundMoves(qApp);
         qApp->installEventFilter(moves);
     }
     window->setProperty(panInfoKey, QVariant::fromValue<QObject*>(panInfo));
+    window->setProperty(captionsAreControlsKey, captions == Captions::Controls);
 }
+
+void markCaption(QLabel* caption) { caption->setProperty(captionKey, true); }
 
 void countAsBackground(QWidget* control) { control->setProperty(backgroundKey, true); }
 

@@ -59,10 +59,15 @@ QWidget* makeHighlight(QWidget* field, const QString& name, std::function<void()
 // the control count as background (a grid, a chart, a decorative icon).
 void setHint(QWidget* control, QLabel* panInfo, const QString& hint);
 
-// Moving the mouse over the window's background, its panels, shapes, pictures or a grid's empty
-// area empties the status text; over a control (an edit, a button, a caption) the last hint stays.
+// Moving the mouse over the window's background, its panels, shapes, pictures, field captions or a
+// grid's empty area empties the status text; over a control (an edit, a button, a value) the last
+// hint stays. A window whose captions are controls keeps the last hint over them too.
 // The moves are watched wherever they land, children without mouse tracking included.
-void clearHintOffControls(QWidget* window, QLabel* panInfo);
+enum class Captions { Background, Controls };
+void clearHintOffControls(QWidget* window, QLabel* panInfo, Captions captions = Captions::Background);
+// A field's caption ("Sesso:", "E-mail:"): without a hint of its own it is part of the panel it
+// stands on.
+void markCaption(QLabel* caption);
 // A control with a text that still counts as background for the status text (a title band, the
 // record number).
 void countAsBackground(QWidget* control);

@@ -169,5 +169,7 @@ void DocumentWindow::impostaSuggerimenti() {
     for (QToolButton* m : impMag) setHint(m, panInfo, u"Importa i dati dal tariffario dei prodotti e servizi."_s);
     for (const auto& [nome, hint] : kind_.hints)
         if (auto* w = findChild<QWidget*>(nome)) setHint(w, panInfo, hint);
-    clearHintOffControls(this, panInfo);
+    // The quote and the receipt leave the status text as it is over their fields' captions, as over
+    // the fields themselves.
+    clearHintOffControls(this, panInfo, Captions::Controls);
 }

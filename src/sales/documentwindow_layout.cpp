@@ -27,6 +27,7 @@ QLineEdit* edit(const QString& name) { return archivelayout::edit(qPrintable(nam
 QLabel* caption(const QString& text) {
     auto* l = new QLabel(text);
     l->setProperty("ruolo", "didascalia");
+    markCaption(l);
     return l;
 }
 

@@ -162,10 +162,15 @@ TEST_F(Card, EachFailedCheckShowsItsMessageFocusesItsFieldAndWritesNothing) {
          f(&T::txtGiorno)},
     };
     apri();
-    for (const Case& c : cases) {
+    // Each card is also broken as the next row breaks it, on another control: the row's own check
+    // still has to speak first, so two checks that swap places fail here. The next row's break goes
+    // first, so that a row breaking the month keeps its own month over the next row's date.
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
         ui::installScript(script);
         w->cmdNuovoClick();
         compila();
+        if (i + 1 < cases.size() && cases[i + 1].focus(*w) != c.focus(*w)) cases[i + 1].change(*w);
         c.change(*w);
         w->cmdSalvaClick();
         ASSERT_EQ(ui::shownBoxes().size(), 1u) << c.text.toStdString();

@@ -2,6 +2,7 @@
 #include "members/frmiscritti.h"
 #include "platform/controls.h"
 #include "platform/shell.h"
+#include "shell/frmpassword.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -419,6 +420,45 @@ TEST_F(IscrittiTest, HintsGoToTheStatusText) {
         ASSERT_EQ(w()->panInfo->text(), u"Salva la scheda corrente in archivio."_s);
         QTest::mouseMove(background, QPoint(5, 5));
         EXPECT_EQ(w()->panInfo->text(), QString()) << background->objectName().toStdString();
+    }
+}
+
+// A field's caption is part of the panel it stands on: the mouse over it empties the status text,
+// and the control beside it still writes its own hint.
+TEST_F(IscrittiTest, OverAFieldsCaptionTheStatusTextEmpties) {
+    frmPassword->Hide();   // no other window under the mouse
+    w()->resize(1200, 800);
+    activate(w());
+    QTest::mouseMove(w(), QPoint(3, 3));
+    const QString calendario = u"Premi un tasto qualsiasi per importare una data dal calendario."_s;
+    const struct {
+        QPushButton* page;
+        QString caption;
+        QWidget* control;   // an enabled control with a hint on the same page
+        QString hint;
+    } cases[] = {
+        {w()->btnAnagrafica, u"Sesso:"_s, w()->cmdSalva, u"Salva la scheda corrente in archivio."_s},
+        {w()->btnAnagrafica, u"E-mail:"_s, w()->cmdScadenze, u"Visualizza l'elenco delle tessere in attesa di rinnovo."_s},
+        {w()->btnAnagrafica, u"Codice fiscale:"_s, w()->btnSfoglia, u"Carica la foto dell'iscritto."_s},
+        {w()->btnAnagrafica, u"Data rilascio:"_s, w()->txtDataRil, calendario},
+        {w()->btnAnagrafica, u"Note:"_s, w()->cmdNuovo,
+         u"Predispone la schermata per l'inserimento di una nuova scheda."_s},
+        {w()->btnAntropometria, u"I.M.C.:"_s, w()->btnCalcolaImc,
+         u"Calcola l'indice di massa corporea in base ai valori indicati."_s},
+        {w()->btnAbbonamenti, u"Data inizio intervallo:"_s, w()->impDataInizioAbb,
+         u"Importa una data dal calendario."_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        c.page->click();
+        QLabel* caption = nullptr;
+        for (QLabel* l : w()->findChildren<QLabel*>())
+            if (l->text() == c.caption && l->isVisible()) caption = l;
+        ASSERT_TRUE(caption);
+        QTest::mouseMove(c.control);
+        EXPECT_EQ(w()->panInfo->text(), c.hint);
+        QTest::mouseMove(caption, QPoint(3, caption->height() / 2));
+        EXPECT_EQ(w()->panInfo->text(), QString());
     }
 }
 

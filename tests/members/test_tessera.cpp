@@ -397,7 +397,9 @@ TEST_F(TesseraTest, HintsGoToTheStatusText) {
     QApplication::sendEvent(frmTessera->titSottotitolo01, &enter);
     EXPECT_EQ(frmTessera->panInfo->text(),
               "Fare clic per inserire i dati della propria Quorvale o Associazione sportiva.");
-    QApplication::sendEvent(frmTessera->imgFoto, &enter);
+    // The photo is background: the mouse moving over it empties the status text.
+    activate(frmTessera);
+    QTest::mouseMove(frmTessera->imgFoto);
     EXPECT_EQ(frmTessera->panInfo->text(), "");
 }
 

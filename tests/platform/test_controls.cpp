@@ -304,9 +304,10 @@ TEST(FocusAndHints, HighlightFollowsTheFocusAndHintsFollowTheMouse) {
     EXPECT_EQ(f.panInfo->text(), "Salva la scheda.");   // leaving a command for a field keeps its hint
 }
 
-// Over a control without a hint (an edit, a memo, a caption) the last hint stays; the window's
-// background, a panel, a shape, a picture, a title or a grid's empty area empties it. The mouse
-// moves as the operator moves it: over children that do not track it.
+// Over a control without a hint (an edit, a memo, a value) the last hint stays; the window's
+// background, a panel, a shape, a picture, a title, a field's caption or a grid's empty area empties
+// it, unless the window keeps the hint over its captions. The mouse moves as the operator moves it:
+// over children that do not track it.
 TEST(FocusAndHints, OnlyTheBackgroundEmptiesTheStatusText) {
     QWidget window;
     window.resize(400, 300);
@@ -318,6 +319,9 @@ TEST(FocusAndHints, OnlyTheBackgroundEmptiesTheStatusText) {
     memo->setGeometry(10, 40, 100, 60);
     auto* caption = new QLabel("Cognome e nome:", panel);
     caption->setGeometry(10, 110, 120, 20);
+    markCaption(caption);
+    auto* value = new QLabel("2024", panel);
+    value->setGeometry(140, 110, 50, 20);
     auto* title = new QLabel("DATI PERSONALI", panel);
     title->setGeometry(10, 140, 120, 20);
     countAsBackground(title);
@@ -339,21 +343,29 @@ TEST(FocusAndHints, OnlyTheBackgroundEmptiesTheStatusText) {
     const std::vector<std::tuple<const char*, QWidget*, QPoint, bool>> overs = {
         {"edit", edit, {2, 2}, true},
         {"memo", memo->viewport(), {2, 2}, true},
-        {"caption", caption, {2, 2}, true},
+        {"value", value, {2, 2}, true},
         {"grid row", grid->viewport(), firstRow.center(), true},
+        {"caption", caption, {2, 2}, false},
         {"picture", photo, {2, 2}, false},
         {"title", title, {2, 2}, false},
         {"grid's empty area", grid->viewport(), {firstRow.center().x(), firstRow.bottom() + 20}, false},
         {"panel", panel, {300, 195}, false},
         {"window", &window, {300, 220}, false},
     };
-    for (const auto& [name, over, at, keeps] : overs) {
-        SCOPED_TRACE(name);
+    const auto over = [&](QWidget* w, QPoint at) {
         QTest::mouseMove(command);
-        ASSERT_EQ(panInfo->text(), "Salva la scheda.");
-        QTest::mouseMove(over, at);
-        EXPECT_EQ(panInfo->text(), keeps ? "Salva la scheda." : "");
+        EXPECT_EQ(panInfo->text(), "Salva la scheda.");
+        QTest::mouseMove(w, at);
+        return panInfo->text();
+    };
+    for (const auto& [name, w, at, keeps] : overs) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(over(w, at), keeps ? "Salva la scheda." : "");
     }
+
+    clearHintOffControls(&window, panInfo, Captions::Controls);
+    EXPECT_EQ(over(caption, {2, 2}), "Salva la scheda.");
+    EXPECT_EQ(over(panel, {300, 195}), "");
 }
 
 TEST(StringGridTest, CellsRowsAndSorting) {
@@ -401,7 +413,9 @@ TEST(StringGridTest, TypingChangesOnlyTheEditableColumns) {
     EXPECT_EQ(g.cell(1, 0), "Rossi");
 }
 
-// A cell's editor refuses what a record cannot hold, like every field, and says why.
+// A cell's editor refuses what a record cannot hold, like every field, and says why: typed, or
+// pasted through its context menu, whose closing over the grid (background) leaves the text. The
+// open editor is an edit: the mouse over it keeps the text too, over the rest of the grid it empties.
 TEST(StringGridTest, ACellRefusesCharactersOutsideTheRecordsCodePage) {
     QWidget window;
     auto* panInfo = new QLabel(&window);
@@ -411,6 +425,8 @@ TEST(StringGridTest, ACellRefusesCharactersOutsideTheRecordsCodePage) {
     g->setHeaders({"N.", "Nome"});
     g->setEditableColumns({1});
     g->grid()->setRows({{"1", ""}});
+    setHint(g, panInfo, QString());   // as a grid window's grid, background for the status text
+    clearHintOffControls(&window, panInfo);
     activate(&window);
     g->setCurrentIndex(g->model()->index(0, 1));
     g->setFocus();
@@ -419,6 +435,17 @@ TEST(StringGridTest, ACellRefusesCharactersOutsideTheRecordsCodePage) {
     ASSERT_NE(editor, g);
     typeText(editor, QStringLiteral("oŁssi"));
     EXPECT_EQ(panInfo->text(), refusedCharacterText(QChar(u'Ł')));
+    QTest::mouseMove(editor, QPoint(4, 4));
+    panInfo->clear();
+    pasteFromContextMenu(editor, QStringLiteral(" Żółć"));
+    QApplication::processEvents();
+    EXPECT_EQ(panInfo->text(), refusedCharacterText(QChar(u'Ż')));
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+    EXPECT_EQ(controlText(editor), "rossi");
+    QTest::mouseMove(editor, QPoint(8, 6));
+    EXPECT_EQ(panInfo->text(), refusedCharacterText(QChar(u'Ż')));
+    QTest::mouseMove(g->viewport(), QPoint(20, g->viewport()->height() - 10));
+    EXPECT_EQ(panInfo->text(), QString());
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(g->cell(1, 0), "rossi");

@@ -159,6 +159,11 @@ TEST_F(AbbonamentiTest, ClearingKeepsTheYearsAndEmptiesTheRest) {
     archivio(u"2024.abb"_s, {a});
     w()->cmdPrimo->click();
     EXPECT_EQ(w()->lblAnnoRic->text(), u"2025"_s);
+    // Each list combo holds an item picked from its drop-down, which the clear must let go.
+    for (QComboBox* c : {w()->txtGiornoRit, w()->txtMeseRit, w()->txtGiornoRic, w()->txtMeseRic}) {
+        c->setCurrentIndex(1);
+        ASSERT_EQ(c->currentIndex(), 1) << c->objectName().toStdString();
+    }
     w()->cmdNuovo->click();
     EXPECT_EQ(pos(), QString());
     EXPECT_EQ(w()->lblAnnoRit->text(), u"2024"_s);

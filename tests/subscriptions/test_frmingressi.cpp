@@ -81,13 +81,21 @@ TEST_F(IngressiTest, TheMenuOpensTheTypedYearFromTheEntriesTile) {
 }
 
 TEST_F(IngressiTest, ANewEntryShowsTheCurrentMomentInTheOpenYear) {
+    // An item picked from each drop-down on the last visit is let go when the window shows again.
+    for (QComboBox* c : {w()->txtGiornoRit, w()->txtMeseRit, w()->txtOreRit, w()->txtMinutiRit}) {
+        c->setCurrentIndex(1);
+        ASSERT_EQ(c->currentIndex(), 1) << c->objectName().toStdString();
+    }
+    w()->Hide();
+    apri(u"2024"_s);
     EXPECT_EQ(w()->txtGiornoRit->currentText(), u"05"_s);
     EXPECT_EQ(w()->txtMeseRit->currentText(), u"Marzo"_s);
     EXPECT_EQ(w()->txtOreRit->currentText(), u"09"_s);
     EXPECT_EQ(w()->txtMinutiRit->currentText(), u"07"_s);
     EXPECT_EQ(w()->lblAnnoRit->text(), u"2024"_s);
     EXPECT_TRUE(w()->lblPosizione->text().isEmpty());
-    EXPECT_EQ(w()->txtGiornoRit->currentIndex(), -1);
+    for (QComboBox* c : {w()->txtGiornoRit, w()->txtMeseRit, w()->txtOreRit, w()->txtMinutiRit})
+        EXPECT_EQ(c->currentIndex(), -1) << c->objectName().toStdString();
 }
 
 TEST_F(IngressiTest, SavingWritesTheRecordByteForByteThenOverwritesIt) {

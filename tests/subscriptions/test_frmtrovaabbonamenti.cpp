@@ -67,7 +67,12 @@ TEST_F(TrovaAbbonamentiTest, TheLineAndTheLoadOfTheRecordKeptWithIt) {
     Abbonamento lungo = a;
     lungo.numRic = "123456789012345678901234567890";
     archivio(u"2024.abb"_s, {a, b, lungo});
-    for (int row : {0, 1}) {   // the dialog closes after a load: one opening each
+    const struct {
+        int row;
+        const char* position;   // the record's number, counted from 1
+        QString importo;
+    } casi[] = {{0, "1", u"300,00"_s}, {1, "2", u"120,00"_s}};
+    for (const auto& c : casi) {   // the dialog closes after a load: one opening each
         TfrmTrovaAbbonamenti dlg(w());
         dlg.lblMemory->setText(u"abbonamenti"_s);
         const QStringList righe = cerca(dlg, {});
@@ -77,12 +82,11 @@ TEST_F(TrovaAbbonamentiTest, TheLineAndTheLoadOfTheRecordKeptWithIt) {
         EXPECT_EQ(righe[0], u"Abb. n. 12/2024 del 03/02/2024    "_s + resto);
         EXPECT_EQ(righe[1], righe[0]);
         EXPECT_EQ(righe[2], u"Abb. n. 12345678901234567890123456"_s + resto);   // number and date cut together
-        dlg.setCurrentRow(row);
-        const qint64 record = dlg.recordOf(row);
+        dlg.setCurrentRow(c.row);
         dlg.lstRecordsDblClick();
         EXPECT_FALSE(dlg.isVisible());
-        EXPECT_EQ(pos(), QString::number(record + 1));
-        EXPECT_EQ(w()->txtImporto->text(), record == 1 ? u"120,00"_s : u"300,00"_s);
+        EXPECT_EQ(pos(), QLatin1String(c.position));
+        EXPECT_EQ(w()->txtImporto->text(), c.importo);
     }
 }
 

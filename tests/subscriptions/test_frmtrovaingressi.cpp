@@ -85,7 +85,12 @@ TEST_F(TrovaIngressiTest, TheLineAndTheLoadOfTheRecordKeptWithIt) {
     TIngressoRec b = a;
     b.Note.setText(u"seconda"_s);   // not on the line: both lines are equal
     archivio({a, b});
-    for (int row : {0, 1}) {   // the dialog closes after a load: one opening each
+    const struct {
+        int row;
+        const char* position;   // the record's number, counted from 1
+        QString note;
+    } casi[] = {{0, "1", QString()}, {1, "2", u"seconda"_s}};
+    for (const auto& c : casi) {   // the dialog closes after a load: one opening each
         TfrmTrovaIngressi dlg(frmIngressi);
         dlg.lblMemory->setText(u"ingressi"_s);
         const QStringList righe = cerca(dlg, {});
@@ -93,11 +98,10 @@ TEST_F(TrovaIngressiTest, TheLineAndTheLoadOfTheRecordKeptWithIt) {
         EXPECT_EQ(righe[0], u"Data: 05/03/2024  Ora: 09:07  Nuoto"_s + QString(35, u' ') + u"  Rossi Mario"_s +
                                 QString(19, u' ') + u"  CF: RSSMRA80E02D704X  Tel. 333 1234567"_s);
         EXPECT_EQ(righe[0], righe[1]);
-        dlg.setCurrentRow(row);
-        const qint64 record = dlg.recordOf(row);
+        dlg.setCurrentRow(c.row);
         dlg.lstRecordsDblClick();
-        EXPECT_EQ(frmIngressi->lblPosizione->text(), QString::number(record + 1));
-        EXPECT_EQ(frmIngressi->txtNote->text(), record == 1 ? u"seconda"_s : QString());
+        EXPECT_EQ(frmIngressi->lblPosizione->text(), QLatin1String(c.position));
+        EXPECT_EQ(frmIngressi->txtNote->text(), c.note);
     }
 }
 
