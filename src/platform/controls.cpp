@@ -185,10 +185,15 @@ std::optional<QString> underRules(const InputRules& rules, QWidget* field, const
 
 // The rules of an edit (or a combo's edit). What the program writes with setText resets the edit's
 // modified state and passes whole; what the operator types, pastes or drops is checked.
+// A text the program writes (a setting, a default, a total) is read from its start: setText leaves
+// the cursor at the end, and a field narrower than its text would show only its tail.
 class FieldValidator : public QValidator {
 public:
     FieldValidator(QLineEdit* edit, QWidget* field) : QValidator(edit), edit_(edit), field_(field), before_(edit->text()) {
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { before_ = t; });
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) {
+            before_ = t;
+            if (!edit_->isModified()) edit_->setCursorPosition(0);
+        });
     }
     InputRules rules;
 
