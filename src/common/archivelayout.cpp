@@ -63,6 +63,12 @@ QLineEdit* edit(const char* name) {
     return e;
 }
 
+QLineEdit* edit(const char* name, WholeValue whole) {
+    QLineEdit* e = edit(name);
+    showWhole(e, whole);
+    return e;
+}
+
 QComboBox* combo(const char* name) {
     auto* c = new QComboBox;
     c->setObjectName(QLatin1String(name));

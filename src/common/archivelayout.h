@@ -16,6 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class QWidget;
+enum class WholeValue;
 
 // The thin coloured line of the program under a title band or a command bar.
 QWidget* accentLine(QWidget* parent);
@@ -27,6 +28,9 @@ void setArchiveCommandHints(QLabel* panInfo, std::initializer_list<QWidget*> com
 namespace archivelayout {
 
 QLineEdit* edit(const char* name);
+// An edit holding a value read only whole (a date, a tax code, a VAT number, an IBAN): never
+// narrower than that value.
+QLineEdit* edit(const char* name, WholeValue whole);
 QComboBox* combo(const char* name);
 QComboBox* provinceCombo(const char* name);
 // A small icon beside a field (a check, a picker, a calendar).

@@ -1,5 +1,6 @@
 // The controls of the courses window and their arrangement.
 #include "common/archivelayout.h"
+#include "platform/controls.h"
 #include "courses/frmcorsi.h"
 #include "common/finestrasezioni.h"
 
@@ -18,8 +19,8 @@ void TfrmCorsi::creaProgramma() {
     txtTipologia = edit("txtTipologia");
     txtFinalita = edit("txtFinalita");
     txtLivello = edit("txtLivello");
-    txtData = edit("txtData");
-    txtDataFine = edit("txtDataFine");
+    txtData = edit("txtData", WholeValue::Date);
+    txtDataFine = edit("txtDataFine", WholeValue::Date);
     txtOrario = memoSezione("txtOrario");
     txtRequisiti = memoSezione("txtRequisiti");
     txtLezioni = edit("txtLezioni");

@@ -1,5 +1,6 @@
 // The controls of the instructors window and their arrangement.
 #include "common/archivelayout.h"
+#include "platform/controls.h"
 #include "courses/frmistruttori.h"
 
 #include <QBoxLayout>
@@ -32,12 +33,12 @@ void TfrmIstruttori::creaComandi() {
 QWidget* TfrmIstruttori::creaSezioneAnagrafica() {
     txtCognome = edit("txtCognome");
     txtNome = edit("txtNome");
-    txtCodFisc = edit("txtCodFisc");
+    txtCodFisc = edit("txtCodFisc", WholeValue::TaxCode);
     txtSesso = edit("txtSesso");
-    txtDataNasc = edit("txtDataNasc");
+    txtDataNasc = edit("txtDataNasc", WholeValue::Date);
     txtComuneNasc = edit("txtComuneNasc");
     txtProvNasc = provinceCombo("txtProvNasc");
-    txtIva = edit("txtIva");
+    txtIva = edit("txtIva", WholeValue::VatNumber);
     txtIndirizzo = edit("txtIndirizzo");
     txtCap = edit("txtCap");
     txtComuneRes = edit("txtComuneRes");
@@ -52,7 +53,7 @@ QWidget* TfrmIstruttori::creaSezioneAnagrafica() {
     txtEmail = edit("txtEmail");
     txtQualifiche = edit("txtQualifiche");
     txtProfessione = edit("txtProfessione");
-    txtIban = edit("txtIban");
+    txtIban = edit("txtIban", WholeValue::Iban);
     txtIntestatario = edit("txtIntestatario");
     txtBanca = edit("txtBanca");
     txtCarta = edit("txtCarta");
@@ -111,14 +112,14 @@ QWidget* TfrmIstruttori::creaSezioneContratto() {
     txtTipoDoc = edit("txtTipoDoc");
     txtNumDoc = edit("txtNumDoc");
     txtEnteRil = edit("txtEnteRil");
-    txtDataRil = edit("txtDataRil");
-    txtDataSca = edit("txtDataSca");
+    txtDataRil = edit("txtDataRil", WholeValue::Date);
+    txtDataSca = edit("txtDataSca", WholeValue::Date);
     txtCodice = edit("txtCodice");
     txtCategoria = edit("txtCategoria");
     txtZona = edit("txtZona");
     txtAcquisto = edit("txtAcquisto");
-    txtDecorrenza = edit("txtDecorrenza");
-    txtScadenza = edit("txtScadenza");
+    txtDecorrenza = edit("txtDecorrenza", WholeValue::Date);
+    txtScadenza = edit("txtScadenza", WholeValue::Date);
     txtPreavviso = edit("txtPreavviso");
     txtTotale = edit("txtTotale");
     txtFrazionamento = edit("txtFrazionamento");

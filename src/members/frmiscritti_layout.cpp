@@ -100,9 +100,9 @@ QWidget* TfrmIscritti::creaAnagrafica() {
     txtTesserato = edit("txtTesserato");
     txtAttivita = edit("txtAttivita");
     txtNumTessera = edit("txtNumTessera");
-    txtDataRil = edit("txtDataRil");
-    txtDataScade = edit("txtDataScade");
-    txtDataNasc = edit("txtDataNasc");
+    txtDataRil = edit("txtDataRil", WholeValue::Date);
+    txtDataScade = edit("txtDataScade", WholeValue::Date);
+    txtDataNasc = edit("txtDataNasc", WholeValue::Date);
     txtComuneNasc = edit("txtComuneNasc");
     txtProvNasc = provinceCombo("txtProvNasc");
     txtSesso = edit("txtSesso");
@@ -118,8 +118,8 @@ QWidget* TfrmIscritti::creaAnagrafica() {
     txtFax = edit("txtFax");
     txtRecapito = edit("txtRecapito");
     txtEmail = edit("txtEmail");
-    txtCodFisc = edit("txtCodFisc");
-    txtPartitaIva = edit("txtPartitaIva");
+    txtCodFisc = edit("txtCodFisc", WholeValue::TaxCode);
+    txtPartitaIva = edit("txtPartitaIva", WholeValue::VatNumber);
     txtProfessione = edit("txtProfessione");
     txtPagamenti = edit("txtPagamenti");
     txtNote = edit("txtNote");

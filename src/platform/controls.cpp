@@ -25,6 +25,8 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTextCursor>
@@ -185,10 +187,15 @@ std::optional<QString> underRules(const InputRules& rules, QWidget* field, const
 
 // The rules of an edit (or a combo's edit). What the program writes with setText resets the edit's
 // modified state and passes whole; what the operator types, pastes or drops is checked.
+// A text the program writes (a setting, a default, a total) is read from its start: setText leaves
+// the cursor at the end, and a field narrower than its text would show only its tail.
 class FieldValidator : public QValidator {
 public:
     FieldValidator(QLineEdit* edit, QWidget* field) : QValidator(edit), edit_(edit), field_(field), before_(edit->text()) {
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { before_ = t; });
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) {
+            before_ = t;
+            if (!edit_->isModified()) edit_->setCursorPosition(0);
+        });
     }
     InputRules rules;
 
@@ -538,8 +545,61 @@ void makeListCombo(QComboBox* combo, const QStringList& items, ComboKeys keys) {
     onLeave(combo, [combo, items] { VoceValida(combo, items); });
 }
 
+namespace {
+// On the wide side of real values: the digits and letters that draw widest in common fonts.
+QString wholeSample(WholeValue kind) {
+    switch (kind) {
+    case WholeValue::Date: return QStringLiteral("00/00/0000");
+    case WholeValue::TaxCode: return QStringLiteral("MRAWSS80M41H501W");
+    case WholeValue::VatNumber: return QStringLiteral("00000000000");
+    case WholeValue::Iban: return QStringLiteral("IT00M0000000000000000000000");
+    }
+    return {};
+}
+
+const char* const wholeKey = "valoreIntero";
+
+// The width at which the edit draws the sample whole: the text, the cursor after it, the room the
+// font's overhangs take, the edit's own two-pixel margins, then the frame and padding its style adds.
+int wholeWidth(const QLineEdit* e, const QString& sample) {
+    const QFontMetrics fm = e->fontMetrics();
+    const QMargins tm = e->textMargins();
+    const int text = fm.horizontalAdvance(sample) + 1 + std::max(0, -fm.minLeftBearing()) +
+                     std::max(0, -fm.minRightBearing()) + 2 * 2 + tm.left() + tm.right();
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = e->rect();
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    if (e->isReadOnly()) opt.state |= QStyle::State_ReadOnly;
+    return e->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(text, fm.height()), e).width();
+}
+}  // namespace
+
+std::optional<WholeValue> wholeValue(const QLineEdit* field) {
+    const QVariant v = field->property(wholeKey);
+    if (!v.isValid()) return std::nullopt;
+    return WholeValue(v.toInt());
+}
+
+void showWhole(QLineEdit* field, WholeValue kind) {
+    const bool watched = wholeValue(field).has_value();
+    field->setProperty(wholeKey, int(kind));
+    const auto fit = [field] { field->setMinimumWidth(wholeWidth(field, wholeSample(*wholeValue(field)))); };
+    fit();
+    if (watched) return;
+    // A style sheet sets the font and the padding when the edit is polished, and may change them later.
+    onEvent(field, [fit](QEvent* e) {
+        const auto t = e->type();
+        if (t == QEvent::Polish || t == QEvent::StyleChange || t == QEvent::FontChange) fit();
+        return false;
+    });
+}
+
 void makeDateEdit(QLineEdit* field, std::function<void()> openPicker) {
     field->setReadOnly(true);
+    showWhole(field, WholeValue::Date);
     onEvent(field, [field, openPicker = std::move(openPicker)](QEvent* e) {
         if (e->type() != QEvent::KeyPress) return false;
         const int key = static_cast<QKeyEvent*>(e)->key();

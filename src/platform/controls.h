@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <functional>
+#include <optional>
 
 class QCalendarWidget;
 class QComboBox;
@@ -103,7 +104,14 @@ void deselectItem(QComboBox* combo);
 // selected when it takes the focus.
 void makeProvinceCombo(QComboBox* combo);
 
-// A read-only date edit: Backspace and Delete empty it, any other key opens the date picker.
+// Values read only whole: a field holding one is never narrower than the widest text of its kind in
+// its own font, padding and frame, however little room its window has.
+enum class WholeValue { Date, TaxCode, VatNumber, Iban };
+void showWhole(QLineEdit* field, WholeValue kind);
+// The kind a field was given by showWhole.
+std::optional<WholeValue> wholeValue(const QLineEdit* field);
+
+// A read-only date edit, shown whole: Backspace and Delete empty it, any other key opens the date picker.
 void makeDateEdit(QLineEdit* field, std::function<void()> openPicker);
 
 // Picture controls keep their picture whole and show it scaled into their frame, proportions kept;

@@ -50,11 +50,14 @@ QWidget* onFieldLine(QWidget* control) {
     return box;
 }
 
-// A panel of the window: its title band over a card holding the fields.
+// A panel of the window: its title band over a card holding the fields. Three panels stand side by
+// side on a small screen: the fields' own margins part them, and the twelve columns of each grid
+// keep little spacing of their own, which the fields that span them do not use.
 QWidget* panel(const char* name, const QString& title, QGridLayout* fields) {
     QWidget* p = nullptr;
     QLabel* t = nullptr;
-    fields->setContentsMargins(10, 6, 10, 6);
+    fields->setContentsMargins(8, 6, 8, 6);
+    fields->setHorizontalSpacing(2);
     return sectionPanel(p, t, name, "", title, fields);
 }
 }  // namespace
@@ -69,10 +72,10 @@ void DocumentWindow::creaFinestra() {
     lblSolare->setText(u"ANNO"_s);
 
     auto* body = new QVBoxLayout;
-    body->setContentsMargins(12, 10, 12, 8);
+    body->setContentsMargins(8, 10, 8, 8);
     body->setSpacing(8);
     auto* panels = new QHBoxLayout;
-    panels->setSpacing(10);
+    panels->setSpacing(8);
     panels->addWidget(creaDitta(), 4);
     panels->addWidget(creaCliente(), 4);
     panels->addWidget(creaDocumento(), 3);
@@ -126,8 +129,8 @@ QWidget* DocumentWindow::creaDitta() {
     txtCapDitta = edit(u"txtCapDitta"_s);
     txtCittaDitta = edit(u"txtCittaDitta"_s);
     txtProvDitta = provinceCombo("txtProvDitta");
-    txtIvaDitta = edit(u"txtIvaDitta"_s);
-    txtCodFiscDitta = edit(u"txtCodFiscDitta"_s);
+    txtIvaDitta = archivelayout::edit("txtIvaDitta", WholeValue::VatNumber);
+    txtCodFiscDitta = archivelayout::edit("txtCodFiscDitta", WholeValue::TaxCode);
     txtLibero01 = edit(u"txtLibero01"_s);
     txtLibero02 = edit(u"txtLibero02"_s);
     btnLogo = fieldIcon("btnLogo", u"logo"_s);
@@ -140,9 +143,12 @@ QWidget* DocumentWindow::creaDitta() {
                        {{captioned(u"CAP:"_s, txtCapDitta), 3},
                         {captioned(u"Città:"_s, txtCittaDitta), 7},
                         {captioned(u"Prov."_s, txtProvDitta), 2}},
+                       // The two codes stand one above the other, each beside a free field: side by
+                       // side, with the client's two beside them, they would not leave the three panels
+                       // room on a small screen.
                        {{captioned(u"Partita IVA:"_s, txtIvaDitta, {btnIvaDitta}), 6},
-                        {captioned(u"Codice fiscale:"_s, txtCodFiscDitta, {btnCodFiscDitta}), 6}},
-                       {{captioned(u"Campo libero 1:"_s, txtLibero01), 6},
+                        {captioned(u"Campo libero 1:"_s, txtLibero01), 6}},
+                       {{captioned(u"Codice fiscale:"_s, txtCodFiscDitta, {btnCodFiscDitta}), 6},
                         {captioned(u"Campo libero 2:"_s, txtLibero02), 6}}}));
     return panDitta;
 }
@@ -153,8 +159,8 @@ QWidget* DocumentWindow::creaCliente() {
     txtCapCliente = edit(u"txtCapCliente"_s);
     txtCittaCliente = edit(u"txtCittaCliente"_s);
     txtProvCliente = provinceCombo("txtProvCliente");
-    txtIvaCliente = edit(u"txtIvaCliente"_s);
-    txtCodFiscCliente = edit(u"txtCodFiscCliente"_s);
+    txtIvaCliente = archivelayout::edit("txtIvaCliente", WholeValue::VatNumber);
+    txtCodFiscCliente = archivelayout::edit("txtCodFiscCliente", WholeValue::TaxCode);
     txtNote = edit(u"txtNote"_s);
     impDatiCliente = fieldIcon("impDatiCliente", u"importa"_s);
     btnIvaCliente = fieldIcon("btnIvaCliente", u"partitaiva"_s);
@@ -173,7 +179,7 @@ QWidget* DocumentWindow::creaCliente() {
 
 QWidget* DocumentWindow::creaDocumento() {
     txtNumRic = edit(u"txtNumRic"_s);
-    txtData = edit(u"txtData"_s);
+    txtData = archivelayout::edit("txtData", WholeValue::Date);
     txtRiferimenti = edit(u"txtRiferimenti"_s);
     txtPagamento = edit(u"txtPagamento"_s);
     txtBanca = edit(u"txtBanca"_s);

@@ -70,14 +70,14 @@ QWidget* TfrmAbbonamenti::creaDataScadenza() {
 
 QWidget* TfrmAbbonamenti::creaDati() {
     txtNumRic = edit("txtNumRic");
-    txtData = edit("txtData");
+    txtData = edit("txtData", WholeValue::Date);
     txtImporto = edit("txtImporto");
     txtDescrizione = edit("txtDescrizione");
     txtIngressi = edit("txtIngressi");
     txtTutore = edit("txtTutore");
     txtRicevuta = edit("txtRicevuta");
     txtTesserato = edit("txtTesserato");
-    txtCodFisc = edit("txtCodFisc");
+    txtCodFisc = edit("txtCodFisc", WholeValue::TaxCode);
     txtRecapito = edit("txtRecapito");
     txtNumTessera = edit("txtNumTessera");
     txtEmail = edit("txtEmail");

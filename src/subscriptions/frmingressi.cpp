@@ -113,7 +113,7 @@ QWidget* TfrmIngressi::creaScheda() {
     txtIngressi = edit("txtIngressi");
     txtAttrezzature = edit("txtAttrezzature");
     txtTesserato = edit("txtTesserato");
-    txtCodFisc = edit("txtCodFisc");
+    txtCodFisc = edit("txtCodFisc", WholeValue::TaxCode);
     txtRecapito = edit("txtRecapito");
     txtNumTessera = edit("txtNumTessera");
     txtEmail = edit("txtEmail");

@@ -1,5 +1,6 @@
 // The controls of the training-card window and their arrangement.
 #include "common/archivelayout.h"
+#include "platform/controls.h"
 #include "training/frmallenamenti.h"
 
 #include <QCheckBox>
@@ -39,8 +40,8 @@ void TfrmAllenamenti::creaProgramma() {
     txtTipologia = edit("txtTipologia");
     txtFinalita = edit("txtFinalita");
     txtLivello = edit("txtLivello");
-    txtData = edit("txtData");
-    txtDataFine = edit("txtDataFine");
+    txtData = edit("txtData", WholeValue::Date);
+    txtDataFine = edit("txtDataFine", WholeValue::Date);
     impData = fieldIcon("impData", u"calendario"_s);
     impDataFine = fieldIcon("impDataFine", u"calendario"_s);
     chkAddominali = gruppo("chkAddominali", u"Addominali"_s);
@@ -82,7 +83,7 @@ void TfrmAllenamenti::creaProgramma() {
 
 void TfrmAllenamenti::creaPartecipanti() {
     txtTesserato = edit("txtTesserato");
-    txtCodFisc = edit("txtCodFisc");
+    txtCodFisc = edit("txtCodFisc", WholeValue::TaxCode);
     txtRecapito = edit("txtRecapito");
     txtEmail = edit("txtEmail");
     txtNumTessera = edit("txtNumTessera");

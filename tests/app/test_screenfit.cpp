@@ -26,6 +26,7 @@
 #include "members/frmtessera.h"
 #include "members/frmtrovaanagrafica.h"
 #include "members/riepiloghi.h"
+#include "platform/controls.h"
 #include "platform/form.h"
 #include "receipts/frmexpricevute.h"
 #include "receipts/frmimportapreventivi.h"
@@ -82,6 +83,11 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
@@ -174,6 +180,73 @@ void expectWhole(QWidget& window) {
     EXPECT_GT(controls, 0) << "no named control found";
 }
 
+// A value read only whole, at its full width: a date, a tax code, a VAT number, an IBAN. The fields
+// are known by the names the program gives them ("txtDataNasc", "txtCodFiscCliente", "txtIvaDitta",
+// "txtPartitaIva", "txtIban") and by the kind a field was given by showWhole (a date under another
+// name: "Data assunzione").
+QString fullWidthSample(const QLineEdit* e) {
+    // In the order of WholeValue.
+    static const std::pair<QRegularExpression, QString> byName[] = {
+        {QRegularExpression(QStringLiteral("^txtData")), QStringLiteral("30/12/2026")},
+        {QRegularExpression(QStringLiteral("CodFisc")), QStringLiteral("MRARSS80A01H501Z")},
+        {QRegularExpression(QStringLiteral("^txt(Partita)?Iva")), QStringLiteral("12345678901")},
+        {QRegularExpression(QStringLiteral("Iban")), QStringLiteral("IT60X0542811101000000123456")},
+    };
+    for (const auto& [name, sample] : byName)
+        if (name.match(e->objectName()).hasMatch()) return sample;
+    if (const auto kind = wholeValue(e)) return byName[int(*kind)].second;
+    return {};
+}
+
+// The width in which the edit draws its text: its contents less its text margins and the two
+// pixels QLineEdit keeps on each side.
+int textRoom(const QLineEdit* e) {
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = e->rect();
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    opt.state |= QStyle::State_Sunken;
+    if (e->isReadOnly()) opt.state |= QStyle::State_ReadOnly;
+    const QRect contents = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+    return contents.width() - e->textMargins().left() - e->textMargins().right() - 2 * 2;
+}
+
+// What a text needs to be drawn whole with the cursor after it.
+int textNeed(const QLineEdit* e, const QString& text) {
+    const QFontMetrics fm = e->fontMetrics();
+    return fm.horizontalAdvance(text) + 1 + std::max(0, -fm.minLeftBearing()) + std::max(0, -fm.minRightBearing());
+}
+
+void expectValuesShownWhole(QWidget& window, int& checked) {
+    for (QLineEdit* e : window.findChildren<QLineEdit*>()) {
+        if (!e->isVisibleTo(&window)) continue;
+        const QString sample = fullWidthSample(e);
+        if (sample.isEmpty()) continue;
+        ++checked;
+        EXPECT_GE(textRoom(e), textNeed(e, sample))
+            << e->objectName().toStdString() << " cuts \"" << sample.toStdString() << "\": " << textRoom(e)
+            << " px for " << textNeed(e, sample);
+    }
+}
+
+// Every page of the window in turn: a field on a page behind another is measured when it is in front.
+void expectValuesWhole(QWidget& window) {
+    int checked = 0;
+    expectValuesShownWhole(window, checked);
+    for (QStackedWidget* stack : window.findChildren<QStackedWidget*>()) {
+        if (!stack->isVisibleTo(&window)) continue;
+        const int shown = stack->currentIndex();
+        for (int i = 0; i < stack->count(); ++i) {
+            if (i == shown) continue;
+            stack->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            expectValuesShownWhole(*stack->widget(i), checked);
+        }
+        stack->setCurrentIndex(shown);
+    }
+    ::testing::Test::RecordProperty("whole values", checked);
+}
+
 class ScreenFitTest : public ProgramTest, public ::testing::WithParamInterface<Window> {};
 
 TEST_P(ScreenFitTest, WholeOnASmallScreen) {
@@ -189,6 +262,7 @@ TEST_P(ScreenFitTest, WholeOnASmallScreen) {
         window->Show();
         QCoreApplication::processEvents();
         expectWhole(*window);
+        expectValuesWhole(*window);
         return;
     }
     bool shown = false;
@@ -196,6 +270,7 @@ TEST_P(ScreenFitTest, WholeOnASmallScreen) {
         shown = true;
         EXPECT_EQ(d.objectName(), w.name);
         expectWhole(d);
+        expectValuesWhole(d);
     };
     ui::installScript(script);
     Form* owner = w.owner();

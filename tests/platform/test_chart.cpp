@@ -5,14 +5,18 @@
 #include <QBarSet>
 #include <QChartView>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QImage>
-#include <QLegendMarker>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPieSeries>
 #include <QStackedBarSeries>
 #include <QTest>
 #include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 std::vector<chart::Point> threePoints() {
@@ -38,11 +42,36 @@ QChart* drawn(const chart::Chart& c) {
     return view ? view->chart() : nullptr;
 }
 
-QStringList legendTexts(chart::Chart& c) {
+// The texts the chart draws, each with where it stands in the scene.
+std::vector<std::pair<QString, QRectF>> drawnTexts(const chart::Chart& c) {
+    std::vector<std::pair<QString, QRectF>> texts;
+    for (QGraphicsItem* item : drawn(c)->scene()->items()) {
+        if (!item->isVisible()) continue;
+        if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            texts.emplace_back(t->text(), t->sceneBoundingRect());
+        else if (auto* t = dynamic_cast<QGraphicsTextItem*>(item))
+            texts.emplace_back(t->toPlainText(), t->sceneBoundingRect());
+    }
+    return texts;
+}
+
+// The legend's entries in reading order, row by row: the chart's plain texts other than its foot.
+std::vector<std::pair<QString, QRectF>> legendEntries(chart::Chart& c) {
     QCoreApplication::processEvents();   // the legend lays out its entries
+    std::vector<std::pair<QString, QRectF>> entries;
+    for (QGraphicsItem* item : drawn(c)->scene()->items())
+        if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item); t && t->isVisible() && t->parentItem() != drawn(c))
+            entries.emplace_back(t->text(), t->sceneBoundingRect());
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        const qreal ya = std::round(a.second.center().y()), yb = std::round(b.second.center().y());
+        return ya != yb ? ya < yb : a.second.left() < b.second.left();
+    });
+    return entries;
+}
+
+QStringList legendTexts(chart::Chart& c) {
     QStringList l;
-    for (QLegendMarker* m : drawn(c)->legend()->markers())
-        if (m->isVisible()) l << m->label();
+    for (const auto& e : legendEntries(c)) l << e.first;
     return l;
 }
 
@@ -72,9 +101,9 @@ TEST(Chart, BarsAndPieShowTheSamePointsUnderTheLegendTitle) {
     auto* bars = qobject_cast<QStackedBarSeries*>(drawn(c)->series().value(0));
     ASSERT_NE(bars, nullptr);
     // One stack per point, in its own category and its own colour.
-    ASSERT_EQ(bars->count(), 4);
-    EXPECT_EQ(bars->barSets()[3]->at(2), 12);
-    EXPECT_EQ(bars->barSets()[3]->at(0), 0);
+    ASSERT_EQ(bars->count(), 3);
+    EXPECT_EQ(bars->barSets()[2]->at(2), 12);
+    EXPECT_EQ(bars->barSets()[2]->at(0), 0);
     EXPECT_EQ(legendTexts(c), legend);
 
     c.setKind(chart::Kind::Pie);
@@ -83,10 +112,10 @@ TEST(Chart, BarsAndPieShowTheSamePointsUnderTheLegendTitle) {
     for (QAbstractSeries* s : drawn(c)->series())
         if (auto* p = qobject_cast<QPieSeries*>(s)) pie = p;   // the last one is on top
     ASSERT_NE(pie, nullptr);
-    ASSERT_EQ(pie->count(), 4);
-    EXPECT_EQ(pie->slices()[3]->value(), 12);
-    EXPECT_EQ(pie->slices()[3]->label(), QStringLiteral("12"));   // the value mark
-    EXPECT_FALSE(pie->slices()[2]->isLabelVisible());            // an empty slice shows no mark
+    ASSERT_EQ(pie->count(), 3);
+    EXPECT_EQ(pie->slices()[2]->value(), 12);
+    EXPECT_EQ(pie->slices()[2]->label(), QStringLiteral("12"));   // the value mark
+    EXPECT_FALSE(pie->slices()[1]->isLabelVisible());            // an empty slice shows no mark
     EXPECT_EQ(legendTexts(c), legend);
 
     c.setKind(chart::Kind::Bars);
@@ -164,13 +193,13 @@ TEST(Chart, OtherPointsReplaceTheOnesShownInEitherKind) {
         if (kind == chart::Kind::Bars) {
             auto* bars = qobject_cast<QStackedBarSeries*>(drawn(c)->series().value(0));
             ASSERT_NE(bars, nullptr);
-            ASSERT_EQ(bars->count(), 4);
+            ASSERT_EQ(bars->count(), 3);
             for (int i = 0; i < 3; ++i) {
-                EXPECT_EQ(bars->barSets()[i + 1]->label(), others[size_t(i)].label);
+                EXPECT_EQ(bars->barSets()[i]->label(), others[size_t(i)].label);
                 for (int j = 0; j < 3; ++j)
-                    EXPECT_EQ(bars->barSets()[i + 1]->at(j), i == j ? others[size_t(i)].value : 0) << i << j;
+                    EXPECT_EQ(bars->barSets()[i]->at(j), i == j ? others[size_t(i)].value : 0) << i << j;
             }
-            EXPECT_EQ(bars->barSets()[1]->brush().gradient()->stops()[1].second, QColor(0xFFFF00FF).lighter(140));
+            EXPECT_EQ(bars->barSets()[0]->brush().gradient()->stops()[1].second, QColor(0xFFFF00FF).lighter(140));
             auto* months = qobject_cast<QBarCategoryAxis*>(drawn(c)->axes(Qt::Horizontal).value(0));
             ASSERT_NE(months, nullptr);
             EXPECT_EQ(months->categories(), legend.mid(1));
@@ -181,13 +210,13 @@ TEST(Chart, OtherPointsReplaceTheOnesShownInEitherKind) {
         } else {
             QPieSeries* pie = topPie(c);
             ASSERT_NE(pie, nullptr);
-            ASSERT_EQ(pie->count(), 4);
-            EXPECT_EQ(pie->slices()[1]->value(), 400);
-            EXPECT_EQ(pie->slices()[1]->label(), QStringLiteral("400"));
-            EXPECT_FALSE(pie->slices()[2]->isLabelVisible());   // was 0, is 0
-            EXPECT_EQ(pie->slices()[3]->label(), QStringLiteral("7"));
-            EXPECT_TRUE(pie->slices()[3]->isLabelVisible());    // was 12
-            EXPECT_NEAR(pie->slices()[1]->percentage(), 400.0 / 407, 1e-9);
+            ASSERT_EQ(pie->count(), 3);
+            EXPECT_EQ(pie->slices()[0]->value(), 400);
+            EXPECT_EQ(pie->slices()[0]->label(), QStringLiteral("400"));
+            EXPECT_FALSE(pie->slices()[1]->isLabelVisible());   // was 0, is 0
+            EXPECT_EQ(pie->slices()[2]->label(), QStringLiteral("7"));
+            EXPECT_TRUE(pie->slices()[2]->isLabelVisible());    // was 12
+            EXPECT_NEAR(pie->slices()[0]->percentage(), 400.0 / 407, 1e-9);
             auto* rim = qobject_cast<QPieSeries*>(drawn(c)->series().value(0));   // under the pie
             ASSERT_TRUE(rim && rim != pie);
             EXPECT_NEAR(rim->slices()[0]->percentage(), 400.0 / 407, 1e-9);
@@ -211,6 +240,45 @@ TEST(Chart, ShowsWhatChangedWhileItWasHidden) {
     EXPECT_EQ(legendTexts(c), (QStringList{QStringLiteral("Visite:"), QStringLiteral("Luglio")}));
     QPieSeries* pie = topPie(c);
     ASSERT_NE(pie, nullptr);
-    ASSERT_EQ(pie->count(), 2);
-    EXPECT_EQ(pie->slices()[1]->value(), 3);
+    ASSERT_EQ(pie->count(), 1);
+    EXPECT_EQ(pie->slices()[0]->value(), 3);
+}
+
+// On the narrowest screen served the chart window is about 1000 points wide: the twelve month names
+// under the bars and every entry of the legend, its long title included, are drawn whole and apart.
+TEST(Chart, TwelveMonthsAndALongLegendTitleAreWholeAt1024) {
+    const QStringList months = {u"Gennaio"_s, u"Febbraio"_s, u"Marzo"_s,     u"Aprile"_s,  u"Maggio"_s,   u"Giugno"_s,
+                                u"Luglio"_s,  u"Agosto"_s,   u"Settembre"_s, u"Ottobre"_s, u"Novembre"_s, u"Dicembre"_s};
+    const QString title = u"Schede di allenamento registrate:"_s;
+    for (chart::Kind kind : {chart::Kind::Bars, chart::Kind::Pie}) {
+        SCOPED_TRACE(int(kind));
+        chart::Chart c;
+        c.resize(1000, 520);
+        filled(c);
+        c.setLegendTitle(title);
+        std::vector<chart::Point> points;
+        for (int m = 0; m < 12; ++m) points.push_back({double(100 + 37 * m), months[m], 0xFF000000u + 0x151515u * m});
+        c.setPoints(points);
+        c.setKind(kind);
+        EXPECT_EQ(legendTexts(c), QStringList{title} + months);
+        const QRectF chartArea(QPointF(0, 0), drawn(c)->size());
+        const auto texts = drawnTexts(c);
+        for (const auto& [text, where] : texts) {
+            EXPECT_FALSE(text.contains(u"..."_s) || text.contains(u'\u2026')) << "cut: " << text.toStdString();
+            EXPECT_TRUE(chartArea.contains(where)) << text.toStdString() << " lies outside the chart";
+        }
+        // The legend's entries stand apart, under the plot.
+        const auto legend = legendEntries(c);
+        for (size_t i = 0; i < legend.size(); ++i) {
+            EXPECT_GT(legend[i].second.top(), drawn(c)->plotArea().bottom()) << legend[i].first.toStdString();
+            for (size_t j = i + 1; j < legend.size(); ++j)
+                EXPECT_FALSE(legend[i].second.intersects(legend[j].second))
+                    << legend[i].first.toStdString() << " over " << legend[j].first.toStdString();
+        }
+        if (kind == chart::Kind::Bars) {
+            for (const QString& m : months)
+                EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [&](const auto& t) { return t.first == m; }), 2)
+                    << m.toStdString() << " under its bar and in the legend";
+        }
+    }
 }

@@ -311,6 +311,28 @@ TEST_F(DocumentoTest, TheIssuerSectionFollowsTheWindow) {
     EXPECT_TRUE(boxTexts().isEmpty());
 }
 
+// What the program writes into a field (the issuer and the terms from the settings, the new
+// document's number and date) is read from its start, as a loaded document is; what the operator
+// types leaves the cursor after it.
+TEST_F(DocumentoTest, FieldsTheProgramFillsShowTheStartOfTheirText) {
+    IniFile ini(path(u"Quorvale.ini"_s));
+    const QString sezione = u"Ditta Emittente"_s;
+    ini.writeString(sezione, u"Nome"_s, u"Palestra Olimpia Sport e Benessere S.S.D. a r.l."_s);
+    ini.writeString(sezione, u"Campo Libero 1"_s, u"Tel. 051 6401234 - info@palestraolimpia.it"_s);
+    ini.writeString(sezione, u"Pagamento"_s, u"Bonifico bancario a 30 giorni data fattura"_s);
+    ini.writeString(sezione, u"Banca"_s, u"Banca di Bologna - IBAN IT60X0542811101000000123456"_s);
+    w()->Hide();
+    w()->Show();
+    activate(w());
+    w()->cmdNuovo->click();
+    for (QLineEdit* e : {w()->txtDitta, w()->txtLibero01, w()->txtPagamento, w()->txtBanca, w()->txtNumRic, w()->txtData}) {
+        EXPECT_FALSE(e->text().isEmpty()) << e->objectName().toStdString();
+        EXPECT_EQ(e->cursorPosition(), 0) << e->objectName().toStdString();
+    }
+    typeText(w()->txtCliente, u"Rossi"_s);
+    EXPECT_EQ(w()->txtCliente->cursorPosition(), 5);
+}
+
 TEST_F(DocumentoTest, ClosingWritesTheIssuerOfTheQuoteShown) {
     archivio({documento({ditta("Altra Ditta"), provDitta("PD"), cliente("x"), tassa("1,50"),
                          pagamento("Assegno")})});

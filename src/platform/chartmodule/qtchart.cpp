@@ -7,20 +7,32 @@
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
-#include <QLegendMarker>
+#include <QFontMetricsF>
+#include <QGraphicsRectItem>
+#include <QLegend>
 #include <QLocale>
 #include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QStackedBarSeries>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace chart {
 namespace {
 
 constexpr int footKey = 0;
+constexpr int legendKey = 1;
+// Room either side of the legend's rows, between its entries and between its rows.
+constexpr qreal legendSide = 16;
+constexpr qreal legendGap = 18;
+constexpr qreal legendRowGap = 4;
+// What Qt Charts keeps of a category name's room for the padding either side and the margins of
+// the text, and a little more.
+constexpr qreal categoryPadding = 20;
 constexpr double pieSize = 0.68;
 // How far the rim under the pie shows, as a share of the plot height.
 constexpr double rimDepth = 0.035;
@@ -51,27 +63,137 @@ QBrush sliceBrush(const QColor& c) { return shaded({1, 1}, {{0, c.lighter(135)},
 
 QPen edgePen(const QColor& c) { return QPen(c.darker(170), 0.8); }
 
-QGraphicsSimpleTextItem* footItem(QChart& c) {
+QGraphicsItem* keyedItem(const QChart& c, int key) {
     for (QGraphicsItem* item : c.childItems())
-        if (item->data(footKey).toBool()) return static_cast<QGraphicsSimpleTextItem*>(item);
-    auto* foot = new QGraphicsSimpleTextItem(&c);
-    foot->setData(footKey, true);
-    foot->setFont(verdanaBold(9));
-    QObject::connect(&c, &QGraphicsWidget::geometryChanged, &c, [&c] {
-        QGraphicsSimpleTextItem* f = footItem(c);
-        const QRectF r = f->boundingRect();
-        f->setPos((c.size().width() - r.width()) / 2, c.size().height() - r.height() - 10);
-    });
-    return foot;
+        if (item->data(key).toBool()) return item;
+    return nullptr;
+}
+
+// The legend's entries stand in rows as wide as the chart allows, each row centred; an entry moves
+// to the next row rather than being cut. Returns the height of the rows.
+qreal layOutLegend(QGraphicsItem& legend, qreal width) {
+    struct Row {
+        std::vector<QGraphicsItem*> entries;
+        qreal width = 0, height = 0;
+    };
+    std::vector<Row> rows(1);
+    for (QGraphicsItem* entry : legend.childItems()) {
+        const QRectF r = entry->boundingRect() | entry->childrenBoundingRect();
+        Row* row = &rows.back();
+        const qreal gap = row->entries.empty() ? 0 : legendGap;
+        if (!row->entries.empty() && row->width + gap + r.width() > width) {
+            rows.emplace_back();
+            row = &rows.back();
+        }
+        row->width += (row->entries.empty() ? 0 : legendGap) + r.width();
+        row->height = std::max(row->height, r.height());
+        row->entries.push_back(entry);
+    }
+    qreal y = 0;
+    for (const Row& row : rows) {
+        qreal x = (width - row.width) / 2;
+        for (QGraphicsItem* entry : row.entries) {
+            const QRectF r = entry->boundingRect() | entry->childrenBoundingRect();
+            entry->setPos(x - r.left(), y + (row.height - r.height()) / 2 - r.top());
+            x += r.width() + legendGap;
+        }
+        y += row.height + legendRowGap;
+    }
+    return rows.back().entries.empty() ? 0 : y - legendRowGap;
+}
+
+// Under the plot stand the legend and, at the chart's foot, the foot text; the chart's bottom margin
+// keeps their room, so the axis and its names stay above them.
+void placeUnderPlot(QChart& c) {
+    const QSizeF size = c.size();
+    qreal bottom = 10;
+    auto* foot = static_cast<QGraphicsSimpleTextItem*>(keyedItem(c, footKey));
+    if (foot && !foot->text().isEmpty()) {
+        const QRectF r = foot->boundingRect();
+        foot->setPos((size.width() - r.width()) / 2, size.height() - r.height() - 10);
+        bottom = r.height() + 14;
+    }
+    if (QGraphicsItem* legend = keyedItem(c, legendKey)) {
+        const qreal height = layOutLegend(*legend, size.width() - 2 * legendSide);
+        legend->setPos(legendSide, size.height() - bottom - height);
+        if (height > 0) bottom += height + 8;
+    }
+    QMargins m = c.margins();
+    if (m.bottom() != int(std::ceil(bottom))) {
+        m.setBottom(int(std::ceil(bottom)));
+        c.setMargins(m);
+    }
+}
+
+// The names under the bars are never cut: where the bars stand too close for them at the theme's
+// size (twelve months at 1024 points), their font is made smaller until the widest fits its bar's room.
+void fitCategoryNames(QChart& c) {
+    const QList<QAbstractAxis*> axes = c.axes(Qt::Horizontal);
+    auto* axis = axes.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(axes.front());
+    if (!axis || axis->count() == 0 || c.plotArea().width() <= 0) return;
+    const char* const themeFont = "themeFont";
+    if (!axis->property(themeFont).isValid()) axis->setProperty(themeFont, axis->labelsFont());
+    QFont font = axis->property(themeFont).value<QFont>();
+    // Qt Charts gives each name the plot's width shared by one more than the categories.
+    const qreal room = c.plotArea().width() / (axis->count() + 1) - categoryPadding;
+    const auto widest = [&axis](const QFont& f) {
+        const QFontMetricsF fm(f);
+        qreal w = 0;
+        for (const QString& name : axis->categories()) w = std::max(w, fm.horizontalAdvance(name));
+        return w;
+    };
+    for (int step = 0; step < 12 && widest(font) > room; ++step) {
+        if (font.pixelSize() > 6) font.setPixelSize(font.pixelSize() - 1);
+        else if (font.pointSizeF() > 5) font.setPointSizeF(font.pointSizeF() - 0.5);
+        else break;
+    }
+    if (axis->labelsFont() != font) axis->setLabelsFont(font);
 }
 
 void setFoot(QChart& c, const QString& text) {
-    QGraphicsSimpleTextItem* foot = footItem(c);
+    auto* foot = static_cast<QGraphicsSimpleTextItem*>(keyedItem(c, footKey));
+    if (!foot) {
+        foot = new QGraphicsSimpleTextItem(&c);
+        foot->setData(footKey, true);
+        foot->setFont(verdanaBold(9));
+    }
     foot->setText(text);
-    QMargins m = c.margins();
-    m.setBottom(text.isEmpty() ? 10 : int(foot->boundingRect().height()) + 14);
-    c.setMargins(m);
-    Q_EMIT c.geometryChanged();
+    placeUnderPlot(c);
+}
+
+// The legend: its title in bold, then a mark in each point's colour with the point's name.
+void setLegend(QChart& c, const Content& k) {
+    QGraphicsItem* legend = keyedItem(c, legendKey);
+    if (!legend) {
+        legend = new QGraphicsRectItem(&c);
+        static_cast<QGraphicsRectItem*>(legend)->setPen(Qt::NoPen);
+        legend->setData(legendKey, true);
+    }
+    qDeleteAll(legend->childItems());
+    const QFont font = c.legend()->font();
+    QFont bold = font;
+    bold.setBold(true);
+    auto* title = new QGraphicsSimpleTextItem(k.legendTitle, legend);
+    title->setFont(bold);
+    const QFontMetricsF fm(font);
+    const qreal side = std::round(fm.height() * 0.7);
+    for (const Point& p : k.points) {
+        const QColor colour = QColor::fromRgba(p.colour);
+        auto* mark = new QGraphicsRectItem(0, 0, side, side, legend);
+        mark->setBrush(colour);
+        mark->setPen(edgePen(colour));
+        auto* name = new QGraphicsSimpleTextItem(p.label, mark);
+        name->setFont(font);
+        name->setPos(side + 5, (side - name->boundingRect().height()) / 2);
+    }
+    placeUnderPlot(c);
+}
+
+bool sameLegend(const Content& a, const Content& b) {
+    if (a.legendTitle != b.legendTitle || a.points.size() != b.points.size()) return false;
+    for (size_t i = 0; i < a.points.size(); ++i)
+        if (a.points[i].label != b.points[i].label || a.points[i].colour != b.points[i].colour) return false;
+    return true;
 }
 
 // A step of 1, 2 or 5 times a power of ten that divides the range into at most eight parts.
@@ -108,16 +230,11 @@ void colourBar(QBarSet& set, QRgb colour) {
     set.setPen(edgePen(QColor::fromRgba(colour)));
 }
 
-// Each point is a stack of its own in its own category, so every bar keeps its colour and its
-// legend entry; a stack's empty parts show no value.
+// Each point is a stack of its own in its own category, so every bar keeps its colour; a stack's
+// empty parts show no value.
 void addBars(QChart& c, const Content& k) {
     auto* series = new QStackedBarSeries;
     const int n = int(k.points.size());
-    auto* heading = new QBarSet(k.legendTitle);
-    heading->setColor(Qt::transparent);
-    heading->setBorderColor(Qt::transparent);
-    for (int j = 0; j < n; ++j) heading->append(0);
-    series->append(heading);
     QStringList categories;
     for (int i = 0; i < n; ++i) {
         const Point& p = k.points[size_t(i)];
@@ -157,14 +274,11 @@ void colourSlice(QPieSlice& under, QPieSlice& slice, QRgb rgb) {
 }
 
 // The pie is drawn over a darker copy of itself set a little lower: the copy shows as the pie's rim.
+// The slices carry their values as labels; the legend names the points.
 void addPie(QChart& c, const Figure& f) {
     const Content& k = f.content;
     QPieSeries* rim = pie(0.5 + rimDepth);
     QPieSeries* top = pie(0.5);
-    QPieSlice* heading = top->append(k.legendTitle, 0);
-    heading->setLabelVisible(false);
-    heading->setBrush(Qt::transparent);
-    heading->setPen(Qt::NoPen);
     for (const Point& p : k.points) {
         QPieSlice* under = rim->append(QString(), p.value);
         QPieSlice* slice = top->append(f.valueTexts[size_t(&p - k.points.data())], p.value);
@@ -174,20 +288,6 @@ void addPie(QChart& c, const Figure& f) {
     }
     c.addSeries(rim);
     c.addSeries(top);
-    for (QLegendMarker* m : c.legend()->markers(rim)) m->setVisible(false);
-    // The slices carry their values as labels; the legend names the points.
-    const QList<QLegendMarker*> markers = c.legend()->markers(top);
-    for (int i = 1; i < markers.size(); ++i) markers[i]->setLabel(k.points[size_t(i - 1)].label);
-}
-
-// The first legend entry is the legend's title: a bold text whose mark is transparent.
-void styleLegendTitle(QChart& c) {
-    QAbstractSeries* shown = c.series().value(c.series().size() - 1);
-    const QList<QLegendMarker*> markers = c.legend()->markers(shown);
-    if (markers.isEmpty()) return;
-    QFont f = c.legend()->font();
-    f.setBold(true);
-    if (markers.front()->font() != f) markers.front()->setFont(f);
 }
 
 void setUp(QChart& c) {
@@ -198,8 +298,11 @@ void setUp(QChart& c) {
     italian.setNumberOptions(QLocale::OmitGroupSeparator);
     c.setLocale(italian);
     c.setBackgroundRoundness(0);
-    c.legend()->setAlignment(Qt::AlignBottom);
-    c.legend()->setShowToolTips(false);
+    // Qt Charts cuts the names of a legend wider than the chart; the chart's own legend, laid out in
+    // rows, takes its place.
+    c.legend()->hide();
+    QObject::connect(&c, &QGraphicsWidget::geometryChanged, &c, [&c] { placeUnderPlot(c); });
+    QObject::connect(&c, &QChart::plotAreaChanged, &c, [&c] { fitCategoryNames(c); });
 }
 
 void build(QChart& c, const Figure& f) {
@@ -207,7 +310,7 @@ void build(QChart& c, const Figure& f) {
     c.setTitle(k.title);
     if (k.kind == Kind::Bars) addBars(c, k);
     else addPie(c, f);
-    styleLegendTitle(c);
+    setLegend(c, k);
     setFoot(c, k.foot);
 }
 
@@ -215,11 +318,10 @@ void build(QChart& c, const Figure& f) {
 void updateBars(QChart& c, const Content& was, const Content& k) {
     auto* series = static_cast<QStackedBarSeries*>(c.series().front());
     const QList<QBarSet*> sets = series->barSets();
-    if (k.legendTitle != was.legendTitle) sets.front()->setLabel(k.legendTitle);
     bool relabelled = false;
     for (size_t i = 0; i < k.points.size(); ++i) {
         const Point &p = k.points[i], &q = was.points[i];
-        QBarSet* set = sets[qsizetype(i) + 1];
+        QBarSet* set = sets[qsizetype(i)];
         if (p.label != q.label) {
             set->setLabel(p.label);
             relabelled = true;
@@ -231,21 +333,20 @@ void updateBars(QChart& c, const Content& was, const Content& k) {
         QStringList categories;
         for (const Point& p : k.points) categories << p.label;
         static_cast<QBarCategoryAxis*>(c.axes(Qt::Horizontal).front())->setCategories(categories);
+        fitCategoryNames(c);
     }
     scaleValueAxis(*static_cast<QValueAxis*>(c.axes(Qt::Vertical).front()), k.points);
 }
 
-// Likewise the slices of the pie, its rim and the legend's names of the points.
+// Likewise the slices of the pie and its rim.
 void updatePie(QChart& c, const Content& was, const Figure& f) {
     const Content& k = f.content;
     auto* rim = static_cast<QPieSeries*>(c.series().front());
     auto* top = static_cast<QPieSeries*>(c.series().back());
     const QList<QPieSlice*> under = rim->slices(), slices = top->slices();
-    if (k.legendTitle != was.legendTitle) slices.front()->setLabel(k.legendTitle);
-    const QList<QLegendMarker*> markers = c.legend()->markers(top);
     for (size_t i = 0; i < k.points.size(); ++i) {
         const Point &p = k.points[i], &q = was.points[i];
-        QPieSlice* slice = slices[qsizetype(i) + 1];
+        QPieSlice* slice = slices[qsizetype(i)];
         if (p.colour != q.colour) colourSlice(*under[qsizetype(i)], *slice, p.colour);
         if (p.value != q.value) {
             under[qsizetype(i)]->setValue(p.value);
@@ -253,7 +354,6 @@ void updatePie(QChart& c, const Content& was, const Figure& f) {
             slice->setLabelVisible(p.value > 0);
         }
         if (slice->label() != f.valueTexts[i]) slice->setLabel(f.valueTexts[i]);
-        if (p.label != q.label) markers[qsizetype(i) + 1]->setLabel(p.label);
     }
 }
 
@@ -264,7 +364,7 @@ void update(QChart& c, const Content& was, const Figure& f) {
     if (k.title != was.title) c.setTitle(k.title);
     if (k.kind == Kind::Bars) updateBars(c, was, k);
     else updatePie(c, was, f);
-    styleLegendTitle(c);
+    if (!sameLegend(k, was)) setLegend(c, k);
     if (k.foot != was.foot) setFoot(c, k.foot);
 }
 
@@ -310,8 +410,10 @@ public:
         setUp(*c);
         c->resize(size);
         build(*c, figure);
+        // The second pass lays out the names under the bars in the size the first one chose.
         c->layout()->activate();
-        styleLegendTitle(*c);
+        fitCategoryNames(*c);
+        c->layout()->activate();
         scene.setSceneRect(QRectF(QPointF(0, 0), size));
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
