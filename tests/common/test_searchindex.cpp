@@ -406,3 +406,23 @@ TEST_F(SearchIndexTest, AWriteOfAnotherProgramAfterAnOwnSaveIsSeen) {
         EXPECT_EQ(found({{0, QStringLiteral("bianchi")}}), other == Other::Appends ? std::vector<qint64>{1} : std::vector<qint64>{});
     }
 }
+
+// Lists of a few megabytes are written into the buffer the list before gave up: every search, in
+// either window, large or small, lists its own lines and no byte of another list.
+TEST_F(SearchIndexTest, ListsWrittenIntoTheBufferOfAListBeforeHoldTheirOwnLines) {
+    std::mt19937 random(3);
+    const std::vector<TCercaRec> all = casuali(random, 60000);
+    archive(all);
+    settle();
+    TrovaProva ordinata(true, file());
+    TrovaProva inOrdine(false, file());
+    struct Search {
+        TrovaProva* window;
+        QString nome;
+    };
+    for (const Search& s : {Search{&ordinata, {}}, Search{&inOrdine, {}}, Search{&ordinata, QStringLiteral("b")},
+                            Search{&inOrdine, QStringLiteral("zz")}, Search{&ordinata, {}}}) {
+        SCOPED_TRACE(s.nome.toStdString());
+        EXPECT_EQ(s.window->cerca(s.nome, {}), expected(all, s.nome, {}, s.window->settings().sorted));
+    }
+}
