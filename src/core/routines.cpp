@@ -1,6 +1,7 @@
 #include "core/routines.h"
 
 #include "core/clock.h"
+#include "core/importoesatto.h"
 
 #include <QVarLengthArray>
 #include <array>
@@ -100,35 +101,47 @@ constexpr std::array<double, 23> potenzeDieci = {1e0,  1e1,  1e2,  1e3,  1e4,  1
                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// A number of fifteen digits or fewer with no exponent, the amounts of every record: its digits as
+// an integer and how many of them follow the comma.
+struct Semplice {
+    qint64 cifre;
+    int decimali;
+    bool meno;
+};
+
+template <class View>
+std::optional<Semplice> numeroSemplice(View s) {
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    const bool meno = n > 0 && code(s, 0) == u'-';
+    if (n > 0 && (meno || code(s, 0) == u'+')) ++i;
+    qint64 cifre = 0;
+    int quante = 0, decimali = 0;
+    bool virgola = false;
+    for (; i < n && quante <= 15; ++i) {
+        const char16_t c = code(s, i);
+        if (c >= u'0' && c <= u'9') {
+            cifre = cifre * 10 + (c - u'0');
+            ++quante;
+            decimali += virgola;
+        } else if (c == u',' && !virgola) {
+            virgola = true;
+        } else {
+            break;
+        }
+    }
+    if (i == n && quante > 0 && quante <= 15) return Semplice{cifre, decimali, meno};
+    return std::nullopt;
+}
+
 template <class View>
 std::optional<double> leggiNumero(View s) {
-    // Fifteen digits or fewer with no exponent, the amounts of every record: their digits make an
-    // integer that a double holds exactly, and one division by an exact power of ten rounds
-    // correctly, so the value is the one the full conversion below would give.
-    {
-        qsizetype i = 0;
-        const qsizetype n = s.size();
-        const bool meno = n > 0 && code(s, 0) == u'-';
-        if (n > 0 && (meno || code(s, 0) == u'+')) ++i;
-        qint64 cifre = 0;
-        int quante = 0, decimali = 0;
-        bool virgola = false;
-        for (; i < n && quante <= 15; ++i) {
-            const char16_t c = code(s, i);
-            if (c >= u'0' && c <= u'9') {
-                cifre = cifre * 10 + (c - u'0');
-                ++quante;
-                decimali += virgola;
-            } else if (c == u',' && !virgola) {
-                virgola = true;
-            } else {
-                break;
-            }
-        }
-        if (i == n && quante > 0 && quante <= 15) {
-            const double v = double(cifre) / potenzeDieci[size_t(decimali)];
-            return meno ? -v : v;
-        }
+    // The digits of a simple number make an integer that a double holds exactly, and one division
+    // by an exact power of ten rounds correctly, so the value is the one the full conversion below
+    // would give.
+    if (const std::optional<Semplice> n = numeroSemplice(s)) {
+        const double v = double(n->cifre) / potenzeDieci[size_t(n->decimali)];
+        return n->meno ? -v : v;
     }
     // The number rewritten in the C form that the conversion reads; it is never longer than the text.
     QVarLengthArray<char, 64> ascii;
@@ -188,6 +201,18 @@ double ArrotondaDecimali(double x, int32_t d) {
 
 std::optional<double> LeggiNumero(const QString& text) { return leggiNumero(TrimView(text)); }
 std::optional<double> LeggiNumeroCampo(QByteArrayView win1252) { return leggiNumero(TrimView(win1252)); }
+
+std::optional<ImportoEsatto> LeggiImportoEsattoCampo(QByteArrayView win1252) {
+    const QByteArrayView testo = TrimView(win1252);
+    if (const std::optional<Semplice> n = numeroSemplice(testo)) {
+        ImportoEsatto v = n->cifre;
+        for (int d = n->decimali; d < 15; ++d) v *= 10;
+        return n->meno ? -v : v;
+    }
+    const std::optional<double> v = leggiNumero(testo);
+    if (!v || !(std::fabs(*v) < 1e15)) return std::nullopt;
+    return ImportoEsatto(std::roundl(static_cast<long double>(*v) * 1e15L));
+}
 
 QString FormatoNumero(double x) {
     if (!std::isfinite(x)) return QStringLiteral("0");
@@ -264,4 +289,11 @@ QString AvvisoScrittura(const QString& primaRiga) {
     return primaRiga + ACapo() +
            QStringLiteral("Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
                           "programma.");
+}
+
+double ImportoArrotondato4(ImportoEsatto importo) {
+    constexpr ImportoEsatto passo = 100'000'000'000;   // a ten-thousandth in parts of 10^-15
+    const ImportoEsatto modulo = importo < 0 ? -importo : importo;
+    const double v = double(static_cast<long double>((modulo + passo / 2) / passo) / 10000.0L);
+    return importo < 0 ? -v : v;
 }

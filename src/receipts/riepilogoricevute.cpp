@@ -1,5 +1,6 @@
 #include "receipts/riepilogoricevute.h"
 
+#include "core/importoesatto.h"
 #include "core/recordfile.h"
 #include "core/recordscan.h"
 #include "core/routines.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -178,7 +180,7 @@ void RiepilogoRicevute::Costruisci() {
     const int scelta = cboSelezione->currentIndex();
     struct Parte {
         ListPart righe;
-        std::array<double, 4> somme{};
+        std::array<ImportoEsatto, 4> somme{};
         bool datata = false;
     };
     std::vector<Parte> parti;
@@ -188,16 +190,18 @@ void RiepilogoRicevute::Costruisci() {
         if (data.isEmpty()) return;
         parte.datata = true;
         if (!nelPeriodo(MeseAnnoDiCampo(data), anno, scelta)) return;
-        const std::array<std::optional<double>, 4> importi = {
-            LeggiNumeroCampo(r.TotCorrispettivi.bytes()), LeggiNumeroCampo(r.Acconti.bytes()),
-            LeggiNumeroCampo(r.Tassa.bytes()), LeggiNumeroCampo(r.Totale.bytes())};
+        const std::array<std::optional<ImportoEsatto>, 4> importi = {
+            LeggiImportoEsattoCampo(r.TotCorrispettivi.bytes()), LeggiImportoEsattoCampo(r.Acconti.bytes()),
+            LeggiImportoEsattoCampo(r.Tassa.bytes()), LeggiImportoEsattoCampo(r.Totale.bytes())};
         for (const auto& i : importi)
             if (!i) return;
         parte.righe.addWrittenLine(index, [&](LineWriter& w) { ScriviRigaDocumento(w, r, prefisso); });
         for (size_t i = 0; i < parte.somme.size(); ++i) parte.somme[i] += *importi[i];
     };
     const RecordScanResult letto = scanFileInParts<TDocumentoRec>(path, parti, true, leggi);
-    std::array<double, 4> somme{};
+    // The parts' sums are whole numbers: joined in any order they give the exact total of the
+    // receipts in file order, the same on every number of cores.
+    std::array<ImportoEsatto, 4> somme{};
     bool datata = false;
     for (size_t p = 0; p < letto.partsRead; ++p) {
         addLines(std::move(parti[p].righe));
@@ -213,7 +217,8 @@ void RiepilogoRicevute::Costruisci() {
         const QString periodo = cboSelezione->currentText().toLower();
         titTipologia->setText(values_.titolo + (periodo.isEmpty() ? QString() : Trim(periodo) + u" "_s) + anno);
     }
-    mostraTotali(somme);
+    mostraTotali({ImportoArrotondato4(somme[0]), ImportoArrotondato4(somme[1]), ImportoArrotondato4(somme[2]),
+                  ImportoArrotondato4(somme[3])});
     panInfo->setText(u"Il presente riepilogo contiene %1 ricevute."_s.arg(lineCount()));
     panSelezione->hide();
     if (panContainer->isHidden()) panContainer->show();

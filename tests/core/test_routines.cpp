@@ -1,3 +1,4 @@
+#include "core/importoesatto.h"
 #include "core/routines.h"
 #include "core/win1252.h"
 #include "platform/controls.h"
@@ -113,6 +114,32 @@ TEST(NumberRoutines, ReadAndWriteWithTheDecimalComma) {
     EXPECT_EQ(FormatoNumero(-0.0), "0");
     EXPECT_EQ(FormatoNumero(1e20), "100000000000000000000");   // never an exponent
     EXPECT_EQ(FormatoNumero(0.1 + 0.2), "0,3");                 // 15 significant digits at most
+}
+
+// An amount read as a whole number of 10^-15 parts: exactly what is written without an exponent,
+// by the rule of LeggiNumeroCampo, and none past 10^15 in magnitude; shown to four decimals with
+// halves away from zero, as ArrotondaDecimali takes them.
+TEST(NumberRoutines, AmountsReadAsExactWholeNumbers) {
+    constexpr ImportoEsatto unita = 1'000'000'000'000'000;
+    const std::pair<const char*, ImportoEsatto> letti[] = {
+        {"0,1", unita / 10},
+        {" -12,34\t", -1234 * unita / 100},
+        {"1,23456", 123456 * unita / 100000},
+        {"0,000000000000001", 1},
+        {"999999999999999", 999999999999999 * unita},
+        {"+7,", 7 * unita},
+        {"2,5e-3", 25 * unita / 10000},
+    };
+    for (const auto& [testo, atteso] : letti) EXPECT_TRUE(LeggiImportoEsattoCampo(testo) == atteso) << testo;
+    for (const char* nessuno : {"", "abc", "1,2,3", "12.5", "1e15", "-2E20", "1234567890123456", "1e309"})
+        EXPECT_FALSE(LeggiImportoEsattoCampo(nessuno).has_value()) << nessuno;
+
+    const std::pair<ImportoEsatto, double> arrotondati[] = {
+        {123455 * unita / 100000, 1.2346},  {-123455 * unita / 100000, -1.2346},
+        {123455 * unita / 100000 - 1, 1.2345}, {5 * unita / 100000, 0.0001},
+        {-4 * unita / 100000, 0.0},         {220574382786 * unita / 10, 22057438278.6},
+    };
+    for (const auto& [importo, atteso] : arrotondati) EXPECT_DOUBLE_EQ(ImportoArrotondato4(importo), atteso);
 }
 
 // A field's bytes read as its decoded text reads, whatever the bytes: blanks and controls at the

@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QThread>
 #include <QToolButton>
+#include <sched.h>
 
 namespace {
 
@@ -209,6 +210,51 @@ TEST_F(RiepiloghiTest, AYearReadInPartsListsAndSumsAsOneReading) {
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(totali(r), (QStringList{u"€ 15150,00"_s, u"€ 617,28"_s, u"€ 2500,00"_s, u"€ 17650,00"_s}));
     EXPECT_EQ(r.panInfo->text(), u"Il presente riepilogo contiene 1500 ricevute."_s);
+}
+
+// The calling thread runs on one core only while the object lives: a scan started meanwhile reads
+// in one part.
+class OneCore {
+public:
+    OneCore() {
+        sched_getaffinity(0, sizeof saved_, &saved_);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int c = 0; c < CPU_SETSIZE; ++c)
+            if (CPU_ISSET(c, &saved_)) {
+                CPU_SET(c, &one);
+                break;
+            }
+        sched_setaffinity(0, sizeof one, &one);
+    }
+    ~OneCore() { sched_setaffinity(0, sizeof saved_, &saved_); }
+
+private:
+    cpu_set_t saved_;
+};
+
+// Amounts whose sum as doubles depends on the order of the additions (in file order it ends in
+// ",5991", in two parts ",6007", in four ",6003"): a year read in parts shows the exact totals, the
+// same as a reading in one part on one core.
+TEST_F(RiepiloghiTest, ALargeTotalIsTheSameReadInPartsAsInOne) {
+    const QByteArray coppia =
+        documento({numRic("A"), data("15/03/2024"), totCorrispettivi("7308097,03"), acconti("0"), tassa("0"),
+                   totale("44382,3962")}) +
+        documento({numRic("B"), data("16/03/2024"), totCorrispettivi("44382,3962"), acconti("0"), tassa("0,01"),
+                   totale("7308097,03")});
+    writeBytes(u"2024.ric"_s, coppia.repeated(3000));
+    const auto totaliAnnui = [] {
+        TfrmRiepAnnuale r(frmRicevute);
+        r.Show();
+        EXPECT_EQ(r.lineCount(), 6000);
+        return totali(r);
+    };
+    const QStringList esatti = {u"€ 22057438278,60"_s, u"€ 0,00"_s, u"€ 30,00"_s, u"€ 22057438278,60"_s};
+    if (QThread::idealThreadCount() > 1) ASSERT_GT(recordScanParts(6000, int(sizeof(TDocumentoRec))), 1);
+    EXPECT_EQ(totaliAnnui(), esatti);
+    const OneCore oneCore;
+    ASSERT_EQ(recordScanParts(6000, int(sizeof(TDocumentoRec))), 1);
+    EXPECT_EQ(totaliAnnui(), esatti);
 }
 
 // Enter in the find box neither finds nor moves on: only "Trova" finds, ignoring case.
