@@ -1,5 +1,7 @@
-// A year of 10,000 training cards: the search with two filters and the active list, each as the
-// window does it, beside a plain sequential read of the same file.
+// A year of 10,000 training cards: the search with two filters, as the window does it, and the active
+// list opened (built, filled by its show, painted), beside a plain sequential read of the same file;
+// ActiveCardsOpenToPaintSideBySide times the list and the read in turn and gives the ratio of their
+// medians.
 #include "benchmain.h"
 #include "core/clock.h"
 #include "core/folder.h"
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
+#include <memory>
 
 namespace {
 constexpr int cards = 10000;
@@ -66,26 +69,35 @@ void SearchTwoFilters(benchmark::State& state) {
     if (search.lineCount() != 3333) state.SkipWithError("the search lists the wrong cards");
 }
 
-struct ActiveList : TfrmAllenamentiAttivi {
-    using TfrmAllenamentiAttivi::FormShow;
-};
+// The training cards window's "Attivi": the list built, filled as it is shown, and painted. Three
+// cards in four end after today.
+double activeCardsOpened(std::unique_ptr<TfrmAllenamentiAttivi>& list, TfrmAllenamenti& owner) {
+    return openedAndPainted(
+        list, [&] { return std::make_unique<TfrmAllenamentiAttivi>(&owner); },
+        [](TfrmAllenamentiAttivi& w) -> QWidget* { return w.lstRecords; });
+}
 
-// Three cards in four end after today.
-void ActiveCards(benchmark::State& state) {
+void ActiveCardsOpenToPaint(benchmark::State& state) {
     CardsWindow window;
-    ActiveList list;
-    for (auto _ : state) {
-        list.FormShow();
-        benchmark::DoNotOptimize(list.lineCount());
-    }
-    if (list.lineCount() != cards * 3 / 4) state.SkipWithError("the active list holds the wrong cards");
+    std::unique_ptr<TfrmAllenamentiAttivi> list;
+    for (auto _ : state)
+        if (activeCardsOpened(list, window.window) < 0) state.SkipWithError("the list was not painted");
+    if (list->lineCount() != cards * 3 / 4) state.SkipWithError("the active list holds the wrong cards");
+}
+
+void ActiveCardsOpenToPaintSideBySide(benchmark::State& state) {
+    CardsWindow window;
+    std::unique_ptr<TfrmAllenamentiAttivi> list;
+    paintedSideBySide(state, QFile::encodeName(yearFile()), [&] { return activeCardsOpened(list, window.window); });
+    if (list->lineCount() != cards * 3 / 4) state.SkipWithError("the active list holds the wrong cards");
 }
 
 void PlainRead(benchmark::State& state) { plainRead(state, yearFile().toLocal8Bit(), &TAllenamentoRec::Allenamento); }
 }  // namespace
 
 BENCHMARK(SearchTwoFilters)->Unit(benchmark::kMillisecond);
-BENCHMARK(ActiveCards)->Unit(benchmark::kMillisecond);
+BENCHMARK(ActiveCardsOpenToPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ActiveCardsOpenToPaintSideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

@@ -1,5 +1,7 @@
-// A year of 5,000 courses: the search with every filter blank and the export grid, each as the
-// window does it, beside a plain sequential read of the same file.
+// A year of 5,000 courses: the search with every filter blank, as the window does it, and the export
+// grid opened (built, filled by its show, painted), beside a plain sequential read of the same file;
+// ExportGridOpenToPaintSideBySide times the grid and the read in turn and gives the ratio of their
+// medians.
 #include "benchmain.h"
 #include "core/folder.h"
 #include "core/recordfile.h"
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QTemporaryDir>
+#include <memory>
 
 namespace {
 constexpr int courses = 5000;
@@ -64,21 +67,34 @@ void BlankSearch(benchmark::State& state) {
     if (search.lineCount() != ::courses) state.SkipWithError("the search does not list every course");
 }
 
-void ExportGrid(benchmark::State& state) {
+// The courses window's "Esporta": the grid built, filled as it is shown, and painted.
+double exportOpened(std::unique_ptr<TfrmExpCorsi>& grid, TfrmCorsi& owner) {
+    return openedAndPainted(
+        grid, [&] { return std::make_unique<TfrmExpCorsi>(&owner); },
+        [](TfrmExpCorsi& w) -> QWidget* { return w.grdRecords; });
+}
+
+void ExportGridOpenToPaint(benchmark::State& state) {
     CoursesWindow courses;
-    TfrmExpCorsi grid;
-    for (auto _ : state) {
-        grid.CaricaGriglia();
-        benchmark::DoNotOptimize(grid.grdRecords->rowCount());
-    }
-    if (grid.grdRecords->rowCount() != ::courses) state.SkipWithError("the grid does not hold every course");
+    std::unique_ptr<TfrmExpCorsi> grid;
+    for (auto _ : state)
+        if (exportOpened(grid, courses.window) < 0) state.SkipWithError("the grid was not painted");
+    if (grid->grdRecords->rowCount() != ::courses) state.SkipWithError("the grid does not hold every course");
+}
+
+void ExportGridOpenToPaintSideBySide(benchmark::State& state) {
+    CoursesWindow courses;
+    std::unique_ptr<TfrmExpCorsi> grid;
+    paintedSideBySide(state, QFile::encodeName(yearFile()), [&] { return exportOpened(grid, courses.window); });
+    if (grid->grdRecords->rowCount() != ::courses) state.SkipWithError("the grid does not hold every course");
 }
 
 void PlainRead(benchmark::State& state) { plainRead(state, yearFile().toLocal8Bit(), &TCorsoRec::Corso); }
 }  // namespace
 
 BENCHMARK(BlankSearch)->Unit(benchmark::kMillisecond);
-BENCHMARK(ExportGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportGridOpenToPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ExportGridOpenToPaintSideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

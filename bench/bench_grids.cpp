@@ -1,7 +1,8 @@
 // The monthly deadlines grid on a year of 100,000 deadlines, all in one month, beside a buffered
-// sequential read of the same file: the window reads every record, fills a row for each and
-// sorts the rows by date and time. The first fill of a window just opened and the refills of a
-// window already filled are measured apart, each side by side with the read.
+// sequential read of the same file: the window reads every record, fills a row for each, sorts the
+// rows by date and time and paints them. A window opened from the deadlines window (built, shown,
+// filled by its show and painted) and the refill of a window already open are measured apart, each
+// timed until the grid has been painted and side by side with the read.
 #include "benchmain.h"
 #include "core/folder.h"
 #include "core/recordfile.h"
@@ -17,6 +18,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 constexpr int deadlines = 100000;
@@ -75,14 +77,16 @@ struct DeadlinesWindow {
     TfrmScadenzario window;
 };
 
-void MonthlyGrid(benchmark::State& state) {
-    const DeadlinesWindow deadlinesWindow;
-    TfrmExpMensili window;
-    window.show();   // as on screen: the grid's view follows every fill and sort
-    for (auto _ : state) {
-        window.CaricaMese(march);
-        benchmark::DoNotOptimize(window.grdRecords->rowCount());
-    }
+QWidget* grid(TfrmExpMensili& window) { return window.grdRecords; }
+
+// "Mese" in an open window again: the refill, timed until the grid is painted anew.
+void RefillToPaint(benchmark::State& state) {
+    DeadlinesWindow deadlinesWindow;
+    TfrmExpMensili window(&deadlinesWindow.window);
+    if (!runUntilPainted(window.grdRecords, [&] { window.Show(); })) state.SkipWithError("the window was not painted");
+    for (auto _ : state)
+        if (actedAndPainted(window.grdRecords, [&] { window.CaricaMese(march); }) < 0)
+            state.SkipWithError("the grid was not painted");
     if (window.grdRecords->rowCount() != deadlines) state.SkipWithError("the grid does not hold every deadline");
     state.SetItemsProcessed(state.iterations() * deadlines);
 }
@@ -92,37 +96,31 @@ void PlainRead(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * deadlines);
 }
 
-// A window opened for each fill, as the operator opens it from the deadlines window; the window
-// shown and the one before it closed are left out of the time.
-void FirstFillSideBySide(benchmark::State& state) {
-    const DeadlinesWindow deadlinesWindow;
-    int rows = 0;
-    sideBySide(state, QFile::encodeName(yearFile()), [&] {
-        TfrmExpMensili window;
-        window.show();
-        QElapsedTimer t;
-        t.start();
-        window.CaricaMese(march);
-        const double ms = double(t.nsecsElapsed()) / 1e6;
-        rows = window.grdRecords->rowCount();
-        return ms;
+// The window opened as the deadlines window's "Mese" opens it: built, shown (its show fills it) and
+// painted; the one before closed out of the time.
+void OpenToPaintSideBySide(benchmark::State& state) {
+    DeadlinesWindow deadlinesWindow;
+    std::unique_ptr<TfrmExpMensili> window;
+    paintedSideBySide(state, QFile::encodeName(yearFile()), [&] {
+        return openedAndPainted(
+            window, [&] { return std::make_unique<TfrmExpMensili>(&deadlinesWindow.window); }, grid);
     });
-    if (rows != deadlines) state.SkipWithError("the grid does not hold every deadline");
+    if (window->grdRecords->rowCount() != deadlines) state.SkipWithError("the grid does not hold every deadline");
 }
 
-void RefillSideBySide(benchmark::State& state) {
-    const DeadlinesWindow deadlinesWindow;
-    TfrmExpMensili window;
-    window.show();
-    window.CaricaMese(march);
-    sideBySide(state, QFile::encodeName(yearFile()), [&] { window.CaricaMese(march); });
+void RefillToPaintSideBySide(benchmark::State& state) {
+    DeadlinesWindow deadlinesWindow;
+    TfrmExpMensili window(&deadlinesWindow.window);
+    if (!runUntilPainted(window.grdRecords, [&] { window.Show(); })) state.SkipWithError("the window was not painted");
+    paintedSideBySide(state, QFile::encodeName(yearFile()),
+                      [&] { return actedAndPainted(window.grdRecords, [&] { window.CaricaMese(march); }); });
     if (window.grdRecords->rowCount() != deadlines) state.SkipWithError("the grid does not hold every deadline");
 }
 }  // namespace
 
-BENCHMARK(MonthlyGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(RefillToPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(FirstFillSideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
-BENCHMARK(RefillSideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
+BENCHMARK(OpenToPaintSideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
+BENCHMARK(RefillToPaintSideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
 
 int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

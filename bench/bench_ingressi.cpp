@@ -1,7 +1,8 @@
 // A year of 100,000 entries: the entry search with every filter blank (list filled and sorted), the
-// yearly entries grid and the entries chart's "Apri", each beside a buffered sequential read of the
-// same file. The EntrySearch cases and the grid's side-by-side run the work and a buffered read of
-// the file in turn and give the ratio of their medians: the file at rest (Settled, and
+// yearly entries grid opened (built, filled by its show, painted) and the entries chart's "Apri"
+// (timed until the chart is painted), each beside a buffered sequential read of the same file. The
+// EntrySearch cases and the side-by-side runs of the grid and the chart run the work and a buffered
+// read of the file in turn and give the ratio of their medians: the file at rest (Settled, and
 // Settled300000 over a year of 300,000 entries), right after a save of the entries window before
 // every search (FirstAfterAChange), and changed by another program before every search
 // (ChangedElsewhere). EntrySearchRightAfterASave gives the search right after a save over the
@@ -145,47 +146,44 @@ void EntrySearchRightAfterASave(benchmark::State& state) {
     if (search.lineCount() != recordsIn(twin)) state.SkipWithError("the search does not list every entry");
 }
 
-void YearlyEntriesGrid(benchmark::State& state) {
+// The entries window's "Riepilogo annuale": the grid built, filled as it is shown and painted.
+double yearlyGridOpened(std::unique_ptr<TfrmRiepAnnualeIng>& grid) {
+    return openedAndPainted(
+        grid, [] { return std::make_unique<TfrmRiepAnnualeIng>(frmIngressi); },
+        [](TfrmRiepAnnualeIng& w) -> QWidget* { return w.grdRecords; });
+}
+
+void YearlyEntriesGridOpenToPaint(benchmark::State& state) {
     archive();
-    int rows = 0;
-    for (auto _ : state) {
-        TfrmRiepAnnualeIng grid(frmIngressi);
-        grid.CaricaGriglia();
-        rows = grid.grdRecords->rowCount();
-    }
-    if (rows != entries) state.SkipWithError("the grid does not show every entry");
+    std::unique_ptr<TfrmRiepAnnualeIng> grid;
+    for (auto _ : state)
+        if (yearlyGridOpened(grid) < 0) state.SkipWithError("the grid was not painted");
+    if (grid->grdRecords->rowCount() != entries) state.SkipWithError("the grid does not show every entry");
     state.SetItemsProcessed(state.iterations() * entries);
 }
 
-void YearlyEntriesGridSideBySide(benchmark::State& state) {
+void YearlyEntriesGridOpenToPaintSideBySide(benchmark::State& state) {
     archive();
-    int rows = 0;
     std::unique_ptr<TfrmRiepAnnualeIng> grid;
-    sideBySide(state, QFile::encodeName(archive()), [&] {
-        grid.reset();   // the last one closed, outside the time
-        QElapsedTimer t;
-        t.start();
-        grid = std::make_unique<TfrmRiepAnnualeIng>(frmIngressi);
-        grid->CaricaGriglia();
-        const double ms = double(t.nsecsElapsed()) / 1e6;
-        rows = grid->grdRecords->rowCount();
-        return ms;
-    });
-    if (rows != entries) state.SkipWithError("the grid does not show every entry");
+    paintedSideBySide(state, QFile::encodeName(archive()), [&] { return yearlyGridOpened(grid); });
+    if (grid->grdRecords->rowCount() != entries) state.SkipWithError("the grid does not show every entry");
 }
 
-void EntriesChartOpening(benchmark::State& state) {
+void EntriesChartApriToPaint(benchmark::State& state) {
     archive();
     TfrmStatIngressi window;
-    window.show();
-    for (auto _ : state) {
-        window.txtAnno->setText(QStringLiteral("2024"));
-        window.btnApri->click();
-    }
-    double total = 0;
-    for (const chart::Point& p : window.ChartStats->points()) total += p.value;
-    if (total != entries) state.SkipWithError("the chart does not count every entry");
+    for (auto _ : state)
+        if (chartApriToPaint(window, QStringLiteral("2024")) < 0) state.SkipWithError("the chart was not painted");
+    if (chartTotal(window) != entries) state.SkipWithError("the chart does not count every entry");
     state.SetItemsProcessed(state.iterations() * entries);
+}
+
+void EntriesChartApriToPaintSideBySide(benchmark::State& state) {
+    archive();
+    TfrmStatIngressi window;
+    paintedSideBySide(state, QFile::encodeName(archive()),
+                      [&] { return chartApriToPaint(window, QStringLiteral("2024")); });
+    if (chartTotal(window) != entries) state.SkipWithError("the chart does not count every entry");
 }
 
 void PlainRead(benchmark::State& state) {
@@ -200,9 +198,10 @@ BENCHMARK_CAPTURE(EntrySearch, FirstAfterAChange, Before::OwnSave, entries)->Uni
 BENCHMARK_CAPTURE(EntrySearch, ChangedElsewhere, Before::ChangeElsewhere, entries)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK_CAPTURE(EntrySearch, Settled300000, Before::Nothing, 300000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(EntrySearchRightAfterASave)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
-BENCHMARK(YearlyEntriesGrid)->Unit(benchmark::kMillisecond);
-BENCHMARK(YearlyEntriesGridSideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
-BENCHMARK(EntriesChartOpening)->Unit(benchmark::kMillisecond);
+BENCHMARK(YearlyEntriesGridOpenToPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(YearlyEntriesGridOpenToPaintSideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
+BENCHMARK(EntriesChartApriToPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EntriesChartApriToPaintSideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
 BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

@@ -1,6 +1,7 @@
 // On 20,000 instructors: the picker's "Cerca" (all filters blank, and one surname filter) and the list
-// of contracts due, as the windows build them, beside a buffered sequential read of the same file;
-// ContractsDueSideBySide times the list and the read in turn and gives the ratio of their medians.
+// of contracts due opened (built, filled by its show, painted), beside a buffered sequential read of
+// the same file; ContractsDueOpenToPaintSideBySide times the list and the read in turn and gives the
+// ratio of their medians.
 #include "benchmain.h"
 #include "core/clock.h"
 #include "core/folder.h"
@@ -15,6 +16,7 @@
 #include <QListView>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 constexpr int records = 20000;
@@ -59,26 +61,26 @@ void ContractsScan(benchmark::State& state) {
     }
 }
 
-void ContractsWindow(benchmark::State& state) {
-    benchFile();
-    for (auto _ : state) {
-        TfrmDaRinnovare dlg;
-        dlg.show();
-        benchmark::DoNotOptimize(dlg.lineCount());
-        dlg.hide();
-    }
+// The instructors window's "Scaduti": the list built, filled as it is shown, and painted.
+double contractsDueOpened(std::unique_ptr<TfrmDaRinnovare>& list) {
+    return openedAndPainted(
+        list, [] { return std::make_unique<TfrmDaRinnovare>(); },
+        [](TfrmDaRinnovare& w) -> QWidget* { return w.lstRecords; });
 }
 
-void ContractsDueSideBySide(benchmark::State& state) {
+void ContractsDueOpenToPaint(benchmark::State& state) {
     benchFile();
-    int lines = 0;
-    sideBySide(state, QFile::encodeName(benchFile()), [&] {
-        TfrmDaRinnovare dlg;
-        dlg.show();
-        lines = dlg.lineCount();
-        dlg.hide();
-    });
-    if (lines != records / 4) state.SkipWithError("the list does not hold every contract due");
+    std::unique_ptr<TfrmDaRinnovare> list;
+    for (auto _ : state)
+        if (contractsDueOpened(list) < 0) state.SkipWithError("the list was not painted");
+    if (list->lineCount() != records / 4) state.SkipWithError("the list does not hold every contract due");
+}
+
+void ContractsDueOpenToPaintSideBySide(benchmark::State& state) {
+    benchFile();
+    std::unique_ptr<TfrmDaRinnovare> list;
+    paintedSideBySide(state, QFile::encodeName(benchFile()), [&] { return contractsDueOpened(list); });
+    if (list->lineCount() != records / 4) state.SkipWithError("the list does not hold every contract due");
 }
 
 // "Cerca" of the instructor picker: all filters blank (every instructor listed) and one surname filter.
@@ -96,7 +98,7 @@ void PickerSearch(benchmark::State& state) {
 BENCHMARK(PickerSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainSequentialRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(ContractsScan)->Unit(benchmark::kMillisecond);
-BENCHMARK(ContractsWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(ContractsDueSideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
+BENCHMARK(ContractsDueOpenToPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ContractsDueOpenToPaintSideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 
 int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

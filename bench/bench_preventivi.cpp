@@ -1,7 +1,8 @@
 // A year of 20,000 quotes: the search with every filter blank (read, match, line, sorted list) and
-// the fill of the export grid, beside a plain sequential read of the same file. QuoteSearch/Settled
-// and QuoteSearch/FirstAfterAChange run the blank search in the open search window and a buffered
-// read of the file in turn, and give the ratio of their medians; FirstAfterAChange saves a quote
+// the export grid opened (built, filled by its show, painted), beside a plain sequential read of the
+// same file. QuoteSearch/Settled and QuoteSearch/FirstAfterAChange run the blank search in the open
+// search window, and ExportGridOpenToPaintSideBySide opens the export grid, each in turn with a
+// buffered read of the file, and give the ratio of their medians; FirstAfterAChange saves a quote
 // over itself, its customer changed, before every search.
 #include "benchmain.h"
 #include "core/folder.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <memory>
 
 namespace {
 constexpr int quotes = 20000;
@@ -97,19 +99,33 @@ void QuoteSearch(benchmark::State& state, bool save) {
     if (dlg.lineCount() != quotes) state.SkipWithError("not every quote was listed");
 }
 
-void ExportFill(benchmark::State& state) {
+// The quotes window's "Esporta": the grid built, filled as it is shown, and painted.
+double exportOpened(std::unique_ptr<TfrmExpPreventivi>& grid) {
+    return openedAndPainted(
+        grid, [] { return std::make_unique<TfrmExpPreventivi>(frmPreventivi); },
+        [](TfrmExpPreventivi& w) -> QWidget* { return w.grdRecords; });
+}
+
+void ExportGridOpenToPaint(benchmark::State& state) {
     benchFile();
-    for (auto _ : state) {
-        TfrmExpPreventivi dlg;
-        dlg.CaricaGriglia();
-        if (dlg.grdRecords->rowCount() != quotes) state.SkipWithError("not every quote was shown");
-    }
+    std::unique_ptr<TfrmExpPreventivi> grid;
+    for (auto _ : state)
+        if (exportOpened(grid) < 0) state.SkipWithError("the grid was not painted");
+    if (grid->grdRecords->rowCount() != quotes) state.SkipWithError("not every quote was shown");
+}
+
+void ExportGridOpenToPaintSideBySide(benchmark::State& state) {
+    benchFile();
+    std::unique_ptr<TfrmExpPreventivi> grid;
+    paintedSideBySide(state, QFile::encodeName(benchFile()), [&] { return exportOpened(grid); });
+    if (grid->grdRecords->rowCount() != quotes) state.SkipWithError("not every quote was shown");
 }
 }  // namespace
 
 BENCHMARK(PlainSequentialRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BlankFilterSearch)->Unit(benchmark::kMillisecond);
-BENCHMARK(ExportFill)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportGridOpenToPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ExportGridOpenToPaintSideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 BENCHMARK_CAPTURE(QuoteSearch, Settled, false)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK_CAPTURE(QuoteSearch, FirstAfterAChange, true)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 

@@ -1,10 +1,13 @@
-// The receipts of a year of 20,000 receipts beside a buffered sequential read of the same file:
-// the income chart's "Apri" (read, the date rule of each receipt, twelve sums, drawing), the yearly
-// summary (read, date rule, four amounts, one list line each, the list) and the export grid's fill.
-// The SideBySide runs time each with the read in turn and give the ratio of their medians.
+// The receipts of a year of 20,000 receipts beside a buffered sequential read of the same file, each
+// window timed until what it shows has been painted: the income chart's "Apri" (read, the date rule
+// of each receipt, twelve sums, the chart drawn), the yearly summary opened (read, date rule, four
+// amounts, one list line each, the list painted) and the export grid opened (read, a row each, the
+// grid painted). The SideBySide runs time each with the read in turn and give the ratio of their
+// medians.
 #include "benchmain.h"
 #include "core/folder.h"
 #include "core/recordfile.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "receipts/frmexpricevute.h"
 #include "receipts/frmricevute.h"
@@ -20,6 +23,7 @@
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 namespace {
 constexpr int receipts = 20000;
@@ -58,18 +62,13 @@ void PlainRead(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * receipts);
 }
 
-void IncomeChartOpening(benchmark::State& state) {
+void IncomeChartApriToPaint(benchmark::State& state) {
     archive();
     ui::installScript({});
     TfrmStatistiche window;
-    window.show();
-    for (auto _ : state) {
-        window.txtAnno->setText(QStringLiteral("2024"));
-        window.btnApri->click();
-    }
-    double total = 0;
-    for (const chart::Point& p : window.ChartStats->points()) total += p.value;
-    if (total < receipts * 45.5 - 12 || total > receipts * 45.5 + 12) state.SkipWithError("the chart lost receipts");
+    for (auto _ : state)
+        if (chartApriToPaint(window, QStringLiteral("2024")) < 0) state.SkipWithError("the chart was not painted");
+    if (std::abs(chartTotal(window) - receipts * 45.5) > 12) state.SkipWithError("the chart lost receipts");
     state.SetItemsProcessed(state.iterations() * receipts);
 }
 
@@ -86,61 +85,71 @@ TfrmRicevute& receiptWindow() {
     return *window;
 }
 
-void YearlySummary(benchmark::State& state) {
+QWidget* list(TfrmRiepAnnuale& summary) { return summary.lstRecords; }
+QWidget* grid(TfrmExpRicevute& window) { return window.grdRecords; }
+
+// The receipt window's "A": the summary built as it is made, shown maximised and painted.
+double summaryOpened(std::unique_ptr<TfrmRiepAnnuale>& summary) {
+    return openedAndPainted(summary, [] { return std::make_unique<TfrmRiepAnnuale>(&receiptWindow()); }, list);
+}
+
+// The receipt window's "Esporta": the grid filled as the window is shown, and painted.
+double exportOpened(std::unique_ptr<TfrmExpRicevute>& window) {
+    return openedAndPainted(window, [] { return std::make_unique<TfrmExpRicevute>(&receiptWindow()); }, grid);
+}
+
+void YearlySummaryOpenToPaint(benchmark::State& state) {
     receiptWindow();
     ui::installScript({});
-    int lines = 0;
-    for (auto _ : state) {
-        TfrmRiepAnnuale summary(nullptr);
-        lines = summary.lineCount();
-    }
-    if (lines != receipts) state.SkipWithError("the summary lost receipts");
+    std::unique_ptr<TfrmRiepAnnuale> summary;
+    for (auto _ : state)
+        if (summaryOpened(summary) < 0) state.SkipWithError("the summary was not painted");
+    if (summary->lineCount() != receipts) state.SkipWithError("the summary lost receipts");
     state.SetItemsProcessed(state.iterations() * receipts);
 }
 
-void ExportFill(benchmark::State& state) {
+void ExportGridOpenToPaint(benchmark::State& state) {
     receiptWindow();
     ui::installScript({});
-    TfrmExpRicevute grid(nullptr);
-    for (auto _ : state) grid.CaricaGriglia();
+    std::unique_ptr<TfrmExpRicevute> window;
+    for (auto _ : state)
+        if (exportOpened(window) < 0) state.SkipWithError("the grid was not painted");
+    if (window->grdRecords->rowCount() != receipts) state.SkipWithError("the grid lost receipts");
     state.SetItemsProcessed(state.iterations() * receipts);
 }
 
-double chartTotal(const TfrmStatistiche& window) {
-    double total = 0;
-    for (const chart::Point& p : window.ChartStats->points()) total += p.value;
-    return total;
-}
-
-void IncomeChartSideBySide(benchmark::State& state) {
+void IncomeChartApriToPaintSideBySide(benchmark::State& state) {
     archive();
     ui::installScript({});
     TfrmStatistiche window;
-    window.show();
-    sideBySide(state, QFile::encodeName(archive()), [&] {
-        window.txtAnno->setText(QStringLiteral("2024"));
-        window.btnApri->click();
-    });
+    paintedSideBySide(state, QFile::encodeName(archive()),
+                      [&] { return chartApriToPaint(window, QStringLiteral("2024")); });
     if (std::abs(chartTotal(window) - receipts * 45.5) > 12) state.SkipWithError("the chart lost receipts");
 }
 
-void YearlySummarySideBySide(benchmark::State& state) {
+void YearlySummaryOpenToPaintSideBySide(benchmark::State& state) {
     receiptWindow();
     ui::installScript({});
-    int lines = 0;
-    sideBySide(state, QFile::encodeName(archive()), [&] {
-        TfrmRiepAnnuale summary(nullptr);
-        lines = summary.lineCount();
-    });
-    if (lines != receipts) state.SkipWithError("the summary lost receipts");
+    std::unique_ptr<TfrmRiepAnnuale> summary;
+    paintedSideBySide(state, QFile::encodeName(archive()), [&] { return summaryOpened(summary); });
+    if (summary->lineCount() != receipts) state.SkipWithError("the summary lost receipts");
+}
+
+void ExportGridOpenToPaintSideBySide(benchmark::State& state) {
+    receiptWindow();
+    ui::installScript({});
+    std::unique_ptr<TfrmExpRicevute> window;
+    paintedSideBySide(state, QFile::encodeName(archive()), [&] { return exportOpened(window); });
+    if (window->grdRecords->rowCount() != receipts) state.SkipWithError("the grid lost receipts");
 }
 }  // namespace
 
 BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(IncomeChartOpening)->Unit(benchmark::kMillisecond);
-BENCHMARK(YearlySummary)->Unit(benchmark::kMillisecond);
-BENCHMARK(ExportFill)->Unit(benchmark::kMillisecond);
-BENCHMARK(IncomeChartSideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
-BENCHMARK(YearlySummarySideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
+BENCHMARK(IncomeChartApriToPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(YearlySummaryOpenToPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ExportGridOpenToPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(IncomeChartApriToPaintSideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
+BENCHMARK(YearlySummaryOpenToPaintSideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
+BENCHMARK(ExportGridOpenToPaintSideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 
 int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

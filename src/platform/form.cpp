@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <deque>
+#include <malloc.h>
 #include <memory>
 #include <utility>
 
@@ -31,6 +32,20 @@ int captionWidth(const QWidget* window) {
     f.setBold(true);
     return QFontMetrics(f).horizontalAdvance(window->windowTitle()) + 96;
 }
+// A window opened anew takes memory for its picture on screen, its lines and its rows, and gives it
+// back when closed. Left to itself the allocator hands blocks of that size straight back to the
+// system and maps fresh ones for the next window, and every fresh page costs a fault on first touch
+// (more than the bytes written into it, under a virtual machine). Blocks up to 32 MiB are kept
+// instead, and the heap is not trimmed below 256 MiB of free memory, so the next window writes into
+// pages already in use.
+void keepFreedMemoryForNextWindow() {
+    static const bool done = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 256 << 20);
+        return true;
+    }();
+    (void)done;
+}
 }  // namespace
 
 void keepOnScreen(QWidget* window) {
@@ -48,6 +63,7 @@ void keepOnScreen(QWidget* window) {
 }
 
 Form::Form(QWidget* owner, const QString& name) : QDialog(owner) {
+    keepFreedMemoryForNextWindow();
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

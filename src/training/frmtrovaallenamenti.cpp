@@ -88,9 +88,12 @@ TfrmAllenamentiAttivi::TfrmAllenamentiAttivi(QWidget* owner)
     bandedBody(this, u"Riepilogo allenamenti attivi"_s, u"Gestione Quorvale Pro 3.0"_s)->addWidget(panContainer);
 }
 
+// The test and the line read only the record, so a large file is read in parts at once.
 void TfrmAllenamentiAttivi::FormShow() {
     const QDate oggi = today();
-    showListOf<R>(archivio(), [&](const R& r) { return FinisceDopo(r.DataFine.text(), oggi); }, LineaAllenamento);
+    showListOf<R>(
+        archivio(), [&](const R& r) { return FinisceDopo(r.DataFine.text(), oggi); }, LineaAllenamento,
+        Reading::InParts);
 }
 
 void TfrmAllenamentiAttivi::FormClose() { clearLines(); }
