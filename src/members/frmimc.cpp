@@ -1,7 +1,9 @@
 #include "members/frmimc.h"
 
 #include "core/routines.h"
+#include "common/dialogframe.h"
 #include "members/frmiscritti.h"
+#include "platform/buttons.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 
@@ -49,14 +51,6 @@ QLineEdit* edit(QWidget* parent, const char* name) {
     return e;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
 // A weight or height: a number with the decimal comma. Only a prefilled text can be something
 // else; it is refused with an error and nothing changes.
 std::optional<double> misura(QLineEdit* field) {
@@ -86,7 +80,7 @@ QString TfrmImc::ClasseImc(double imc, bool donna) {
 TfrmImc::TfrmImc(QWidget* owner) : Form(owner, u"frmImc"_s) {
     setPlacement(Placement::CentredOnScreen);
     setWindowTitle(u" Calcolo Indice di Massa Corporea"_s);
-    setFixedSize(730, 638);
+    const DialogFrame frame = dialogFrame(this);
 
     lblIstruzioni = label(this, "lblIstruzioni",
                           u"Indicare il peso in kg e la statura in cm, quindi premere il pulsante per calcolare "
@@ -100,8 +94,8 @@ TfrmImc::TfrmImc(QWidget* owner) : Form(owner, u"frmImc"_s) {
     txtImc = edit(this, "txtImc");
     txtImc->setReadOnly(true);
     txtImc->setAlignment(Qt::AlignCenter);
-    btnDonna = button(this, "btnDonna", u"Calcola I.M.C. per donna"_s);
-    btnUomo = button(this, "btnUomo", u"Calcola I.M.C. per uomo"_s);
+    btnDonna = makeButton(this, u"btnDonna"_s, u"Calcola I.M.C. per donna"_s);
+    btnUomo = makeButton(this, u"btnUomo"_s, u"Calcola I.M.C. per uomo"_s);
     repDonna = label(this, "repDonna", {});
     repUomo = label(this, "repUomo", {});
     for (QLabel* r : {repDonna, repUomo}) {
@@ -109,12 +103,12 @@ TfrmImc::TfrmImc(QWidget* owner) : Form(owner, u"frmImc"_s) {
         r->setWordWrap(true);
         r->setProperty("ruolo", "classe");
     }
-    btnChiudi = button(this, "btnChiudi", u"Chiudi e importa I.M.C."_s);
-    btnAnnulla = button(this, "btnAnnulla", u"Annulla"_s);
+    btnChiudi = makeButton(this, u"btnChiudi"_s, u"Chiudi e importa I.M.C."_s);
+    btnAnnulla = makeButton(this, u"btnAnnulla"_s, u"Annulla"_s);
 
     auto* misure = new QGridLayout;
     misure->setHorizontalSpacing(16);
-    misure->setVerticalSpacing(12);
+    misure->setVerticalSpacing(10);
     const std::pair<QLabel*, QLineEdit*> campi[] = {{lblCampo01, txtPeso}, {lblCampo02, txtStatura},
                                                      {lblCampo03, txtImc}};
     int r = 0;
@@ -134,41 +128,26 @@ TfrmImc::TfrmImc(QWidget* owner) : Form(owner, u"frmImc"_s) {
     esiti->setSpacing(40);
     for (auto [b, rep] : {std::pair{btnDonna, repDonna}, std::pair{btnUomo, repUomo}}) {
         auto* colonna = new QVBoxLayout;
-        colonna->setSpacing(14);
+        colonna->setSpacing(10);
         colonna->addWidget(b);
-        rep->setMinimumHeight(60);   // two lines of the class text
+        rep->setMinimumHeight(56);   // two lines of the class text
         colonna->addWidget(rep);
         esiti->addLayout(colonna, 1);
     }
 
-    auto* fondo = new QHBoxLayout;
-    fondo->setSpacing(12);   // the window's layout has none, and the two buttons would touch
-    fondo->addStretch(1);
-    fondo->addWidget(btnChiudi);
-    fondo->addWidget(btnAnnulla);
-
-    // The room the fixed size leaves is shared out between the groups, not given to one of them.
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(40, 32, 40, 28);
-    v->setSpacing(0);
-    v->addWidget(lblIstruzioni);
-    v->addStretch(1);
-    v->addLayout(centro);
-    v->addStretch(1);
-    v->addLayout(esiti);
-    v->addStretch(2);
-    v->addLayout(fondo);
-    setStyleSheet(uR"(
-        TfrmImc { background: #eef1f5; }
-        QLabel { font-size: 14px; color: #2b3a4a; }
-        QLabel#lblIstruzioni { font-size: 15px; }
-        QLineEdit { font-size: 15px; padding: 5px 8px; border: 1px solid #c3ccd7; border-radius: 3px;
-                    background: #ffffff; }
+    // The window is as tall as its groups: no stretch of empty background between them.
+    QVBoxLayout* body = frame.body;
+    body->setContentsMargins(28, 16, 28, 4);
+    body->setSpacing(18);
+    body->addWidget(lblIstruzioni);
+    body->addLayout(centro);
+    body->addLayout(esiti);
+    setDialogButtons(frame, {btnChiudi}, btnAnnulla);
+    setMinimumWidth(640);
+    setStyleSheet(dialogStyle() + uR"(
+        QLabel { font-size: 14px; }
         QLineEdit#txtImc { color: #8b0000; font-weight: bold; font-size: 22px; background: #fbf3f3; }
         QLabel[ruolo="classe"] { color: #8b0000; font-weight: bold; font-size: 19px; }
-        QPushButton { font-size: 14px; padding: 9px 18px; border: 1px solid #c3ccd7; border-radius: 4px;
-                      background: #f3f6fa; }
-        QPushButton:hover { background: #e3ecf7; border-color: #8fb0d4; }
     )"_s);
 
     setEnterNext(txtPeso, txtStatura);

@@ -32,6 +32,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QValidator>
 #include <memory>
 #include <optional>
@@ -188,13 +189,20 @@ std::optional<QString> underRules(const InputRules& rules, QWidget* field, const
 // The rules of an edit (or a combo's edit). What the program writes with setText resets the edit's
 // modified state and passes whole; what the operator types, pastes or drops is checked.
 // A text the program writes (a setting, a default, a total) is read from its start: setText leaves
-// the cursor at the end, and a field narrower than its text would show only its tail.
+// the cursor at the end, and a field narrower than its text would show only its tail. An edit of the
+// operator's keeps the cursor where it left it, also when a rule rewrites the text as it is typed:
+// Qt signals such an edit (textEdited) before the change, and the rewrite happens in the same turn of
+// the event loop.
 class FieldValidator : public QValidator {
 public:
     FieldValidator(QLineEdit* edit, QWidget* field) : QValidator(edit), edit_(edit), field_(field), before_(edit->text()) {
+        connect(edit, &QLineEdit::textEdited, this, [this] {
+            if (std::exchange(typing_, true)) return;
+            QTimer::singleShot(0, this, [this] { typing_ = false; });
+        });
         connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) {
             before_ = t;
-            if (!edit_->isModified()) edit_->setCursorPosition(0);
+            if (!typing_ && !edit_->isModified()) edit_->setCursorPosition(0);
         });
     }
     InputRules rules;
@@ -215,6 +223,7 @@ private:
     QLineEdit* edit_;
     QWidget* field_;
     QString before_;
+    bool typing_ = false;   // an edit of the operator's is under way in this turn of the event loop
 };
 
 // A memo has no validator: an edit of the operator's that breaks the rules is put right at once,

@@ -135,8 +135,13 @@ QWidget* TfrmIngressi::creaScheda() {
                                  grid({{{captioned(u"Giorno:"_s, txtGiornoRit), 3},
                                         {captioned(u"Mese:"_s, txtMeseRit), 5},
                                         {captioned(u"Anno:"_s, lblAnnoRit, {impRitiro}), 4}}}));
+    // The ":" after the hour list reads the two lists as a time.
+    auto* duePunti = new QLabel(u":"_s);
+    duePunti->setObjectName(u"lblDuePuntiRit"_s);
+    duePunti->setProperty("ruolo", "valore");
+    duePunti->setAlignment(Qt::AlignCenter);
     QWidget* ora = sectionPanel(panOra, titolo, "panOraRit", "titOraRit", u" Ora ingresso: "_s,
-                                grid({{{captioned(u"Ore:"_s, txtOreRit), 6},
+                                grid({{{captioned(u"Ore:"_s, txtOreRit, {duePunti}), 6},
                                        {captioned(u"Minuti:"_s, txtMinutiRit, {impOraRit}), 6}}}));
 
     QWidget* dati = nullptr;

@@ -7,6 +7,7 @@
 #include "members/frmanteprimaiscritto.h"
 #include "members/frmanteprimatessera.h"
 #include "members/frmdatiente.h"
+#include "members/frmimc.h"
 #include "members/frmstampaiscritto.h"
 #include "members/frmstampatessera.h"
 #include "receipts/frmricevute.h"
@@ -131,6 +132,7 @@ TEST_F(DialogFrameTest, EveryDialogHasTheBandWithItsTitleAndOneRowOfButtonsClose
         {di<TfrmAllegaCartella>(), u"Allega file"_s, {}, u"btnAnnulla"_s},
         {di<TfrmLogo>(), u"Impostazione logo"_s, {}, u"btnAnnulla"_s},
         {di<TfrmDatiEnte>(), u"Dati Quorvale o Associazione sportiva"_s, {}, u"btnAnnulla"_s},
+        {di<TfrmImc>(), u"Calcolo Indice di Massa Corporea"_s, {}, u"btnAnnulla"_s},
         {di<TfrmGiacenza>(), u"Aggiornamento giacenza"_s, {}, u"btnChiudi"_s},
         {di<TfrmCreaRTF>(), u"Esporta scheda in RTF"_s, {}, u"btnAnnulla"_s},
         {di<TfrmInfo>(), u"Informazioni su Gestione Quorvale Pro 3.0"_s, {}, u"btnChiudi"_s},

@@ -124,26 +124,40 @@ TEST_F(ImcTest, AnyKeyVoidsTheResultAndCancelWritesNothing) {
     EXPECT_EQ(w()->txtImc->text(), QString());
 }
 
-// Before a result is computed the window shows its fields and buttons on its own background: no
-// large blank panel waits for the class texts.
-TEST_F(ImcTest, OpensWithoutLargeBlankPanels) {
+// The calculator stands in the band every dialog has. Before a result is computed it shows its
+// fields and buttons on its own background: no large blank panel waits for the class texts, and no
+// wide strip of bare background stands between its groups.
+TEST_F(ImcTest, OpensInTheDialogBandWithoutBlankAreas) {
     calculator(u"70"_s, u"175"_s, [](TfrmImc& d) {
         d.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        auto* band = d.findChild<QWidget*>(u"band"_s);
+        ASSERT_NE(band, nullptr) << "no dialog band";
+        EXPECT_EQ(band->mapTo(&d, QPoint(0, 0)), QPoint(0, 0));
+        EXPECT_EQ(band->width(), d.width());
         const QImage shot = d.grab().toImage().convertToFormat(QImage::Format_RGB32);
         d.hide();
-        // A row of pixels crossing a blank panel holds a long run of white.
-        int blankRows = 0;
-        for (int y = 0; y < shot.height(); ++y) {
+        // Below the band, a row of pixels crossing a blank panel holds a long run of white, and a
+        // row of bare background is one colour from edge to edge: one tall strip of such rows is an
+        // empty area.
+        const int below = band->height();
+        int blankRows = 0, bareRun = 0, tallestBare = 0;
+        for (int y = below; y < shot.height(); ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
             int run = 0, longest = 0;
+            bool bare = true;
             for (int x = 0; x < shot.width(); ++x) {
                 run = (line[x] & 0xffffff) == 0xffffff ? run + 1 : 0;
                 longest = std::max(longest, run);
+                bare = bare && line[x] == line[0];
             }
             if (longest >= shot.width() / 3) ++blankRows;
+            bareRun = bare ? bareRun + 1 : 0;
+            tallestBare = std::max(tallestBare, bareRun);
         }
         EXPECT_LT(blankRows, 40) << "rows crossing a blank white area a third of the window wide";
+        // The class texts keep the room of two lines of their own.
+        EXPECT_LE(tallestBare, 2 * d.repUomo->minimumHeight()) << "an empty strip " << tallestBare << " rows tall";
     });
 }
 

@@ -31,7 +31,7 @@ TEST_F(IscrittiTest, SavingANewMemberWritesTheRecordByteForByte) {
     type(w()->txtComuneNasc, u"Forlì"_s);
     type(w()->txtProvNasc, u"fc"_s);
     type(w()->txtSesso, u"M"_s);
-    QTest::keyClick(w()->txtPreavviso, Qt::Key_Backspace);
+    QTest::keyClick(w()->txtPreavviso, Qt::Key_Delete);   // the default is shown from its start
     type(w()->txtPreavviso, u"15"_s);
     type(w()->txtEmail, u"mario@example.org "_s);
     type(w()->txtCodFisc, u"rssmra80e02d704x"_s);

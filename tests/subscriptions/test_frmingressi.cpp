@@ -309,7 +309,7 @@ TEST_F(IngressiTest, TheDateAndTimeOfTheEntryStandInTheirOwnGroups) {
             for (QWidget* c : altro.contiene)
                 EXPECT_EQ(pannello->isAncestorOf(c), &altro == &g) << g.pannello << " " << c->objectName().toStdString();
     }
-    // The year keeps its caption, and no stray ":" stands anywhere in the window.
+    // The year keeps its caption.
     auto* annoBox = w()->lblAnnoRit->parentWidget();
     const QStringList didascalie = [&] {
         QStringList t;
@@ -317,11 +317,28 @@ TEST_F(IngressiTest, TheDateAndTimeOfTheEntryStandInTheirOwnGroups) {
         return t;
     }();
     EXPECT_TRUE(didascalie.contains(u"Anno:"_s));
-    for (auto* l : w()->findChildren<QLabel*>()) EXPECT_NE(Trim(l->text()), u":"_s);
     // Day, month, hours and minutes on one line; the calendar beside the year.
     const int riga = w()->txtGiornoRit->mapTo(w(), QPoint(0, 0)).y();
     for (QWidget* c : {w()->txtMeseRit, w()->txtOreRit, w()->txtMinutiRit})
         EXPECT_EQ(c->mapTo(w(), QPoint(0, 0)).y(), riga) << c->objectName().toStdString();
     EXPECT_EQ(w()->impRitiro->parentWidget(), annoBox);
     EXPECT_GT(w()->impRitiro->mapTo(w(), QPoint(0, 0)).x(), w()->lblAnnoRit->mapTo(w(), QPoint(0, 0)).x());
+}
+
+// One ":" stands between the hour and the minute, on their line, and nowhere else.
+TEST_F(IngressiTest, AColonStandsBetweenHourAndMinute) {
+    w()->resize(1024, 749);
+    QCoreApplication::processEvents();
+    std::vector<QLabel*> colons;
+    for (auto* l : w()->findChildren<QLabel*>())
+        if (Trim(l->text()) == u":"_s) colons.push_back(l);
+    ASSERT_EQ(colons.size(), 1u);
+    QLabel* colon = colons.front();
+    ASSERT_TRUE(colon->isVisibleTo(w()));
+    const auto inWindow = [this](const QWidget* c) { return QRect(c->mapTo(w(), QPoint(0, 0)), c->size()); };
+    const QRect ore = inWindow(w()->txtOreRit), minuti = inWindow(w()->txtMinutiRit), punti = inWindow(colon);
+    EXPECT_GE(punti.left(), ore.right()) << "the colon overlaps the hour";
+    EXPECT_LE(punti.right(), minuti.left()) << "the colon overlaps the minute";
+    EXPECT_NEAR(punti.center().y(), ore.center().y(), 3) << "the colon stands off the lists' line";
+    EXPECT_GE(punti.width(), colon->fontMetrics().horizontalAdvance(u':'));
 }
