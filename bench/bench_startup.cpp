@@ -207,13 +207,18 @@ private:
     std::thread typist_;
 };
 
+// What main() does once its application exists, in a fresh program folder.
+void startAsTheProgram(const char* programFolder) {
+    setProgramFolder(QString::fromLocal8Bit(programFolder));
+    prepareApplication();
+    createWindows();
+}
+
 // The child that watches the turns: writes "<longest turn ms> <key delay ms>" to the file named.
 int turnsChild(int argc, char** argv, const char* programFolder, const char* results) {
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     QApplication app(argc, argv);
-    setProgramFolder(QString::fromLocal8Bit(programFolder));
-    prepareApplication();
-    createWindows();
+    startAsTheProgram(programFolder);
     TurnWatch watch(frmPassword);
     app.exec();
     watch.finish();
@@ -227,9 +232,7 @@ int turnsChild(int argc, char** argv, const char* programFolder, const char* res
 int loginChild(int argc, char** argv, const char* mode, const char* programFolder) {
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     QApplication app(argc, argv);
-    setProgramFolder(QString::fromLocal8Bit(programFolder));
-    prepareApplication();
-    createWindows();
+    startAsTheProgram(programFolder);
     EndAfterFirstPaint endAtPaint;
     std::unique_ptr<EndWhenAKeyIsTaken> endAtKey;
     if (std::strcmp(mode, untilPainted) == 0)
