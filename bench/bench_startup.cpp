@@ -26,14 +26,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 
 extern char** environ;
 
@@ -127,14 +131,108 @@ private:
 
 constexpr const char* untilPainted = "--until-login-painted";
 constexpr const char* untilKeyTaken = "--until-key-taken";
+constexpr const char* turnsAfterPaint = "--turns-after-login-paint";
+
+using Clock = std::chrono::steady_clock;
+
+double msBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// What the operator meets after the login window's first paint while the other windows are built:
+// the longest turn of the event loop (the longest gap between two runs of a zero timer, which runs
+// once in every turn) and the delay of a key typed 30 ms after the paint, handed over by another
+// thread at that moment as the window system does, until the password field has it. The watch
+// goes on until every window is built and the event loop has had a quiet turn, so the polish of
+// the last window counts too.
+class TurnWatch : public QObject {
+public:
+    explicit TurnWatch(TfrmPassword* login) : login_(login) {
+        connect(login->txtPassword, &QLineEdit::textChanged, this, [this] {
+            if (keyTaken_ == Clock::time_point()) keyTaken_ = Clock::now();
+        });
+        connect(&beat_, &QTimer::timeout, this, &TurnWatch::beat);
+        beat_.setInterval(0);
+        login->installEventFilter(this);
+    }
+    ~TurnWatch() override { finish(); }
+    // After the event loop: the typist is done with what it wrote.
+    void finish() {
+        if (typist_.joinable()) typist_.join();
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
+            paintedAt_ = last_ = Clock::now();
+            beat_.start();
+            QWindow* w = login_->windowHandle();
+            const Clock::time_point at = last_ + std::chrono::milliseconds(30);
+            // Made here: a key event made on another thread would make the keyboard device there.
+            auto* press = new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            auto* release = new QKeyEvent(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            typist_ = std::thread([this, w, at, press, release] {
+                std::this_thread::sleep_until(at);
+                keyTyped_ = Clock::now();
+                QCoreApplication::postEvent(w, press);
+                QCoreApplication::postEvent(w, release);
+            });
+        }
+        return false;
+    }
+    double longestTurnMs() const { return longest_; }
+    double keyDelayMs() const { return msBetween(keyTyped_, keyTaken_); }
+
+private:
+    void beat() {
+        const Clock::time_point now = Clock::now();
+        longest_ = std::max(longest_, msBetween(last_, now));
+        last_ = now;
+        const bool settled = !windowsPending() && keyTaken_ != Clock::time_point();
+        quietBeats_ = settled ? quietBeats_ + 1 : 0;
+        if (quietBeats_ == 3 || msBetween(paintedAt_, now) > 60000) {
+            beat_.stop();
+            QCoreApplication::quit();
+        }
+    }
+
+    TfrmPassword* login_;
+    QTimer beat_;
+    bool painted_ = false;
+    int quietBeats_ = 0;
+    double longest_ = 0;
+    Clock::time_point paintedAt_;
+    Clock::time_point last_;
+    Clock::time_point keyTyped_;   // written by the typist before it posts the key
+    Clock::time_point keyTaken_;
+    std::thread typist_;
+};
+
+// What main() does once its application exists, in a fresh program folder.
+void startAsTheProgram(const char* programFolder) {
+    setProgramFolder(QString::fromLocal8Bit(programFolder));
+    prepareApplication();
+    createWindows();
+}
+
+// The child that watches the turns: writes "<longest turn ms> <key delay ms>" to the file named.
+int turnsChild(int argc, char** argv, const char* programFolder, const char* results) {
+    QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+    QApplication app(argc, argv);
+    startAsTheProgram(programFolder);
+    TurnWatch watch(frmPassword);
+    app.exec();
+    watch.finish();
+    QFile out(QFile::decodeName(results));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
+    out.write(QByteArray::number(watch.longestTurnMs()) + ' ' + QByteArray::number(watch.keyDelayMs()) + '\n');
+    return 0;
+}
 
 // The child: the program's own start-up, in a fresh program folder.
 int loginChild(int argc, char** argv, const char* mode, const char* programFolder) {
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     QApplication app(argc, argv);
-    setProgramFolder(QString::fromLocal8Bit(programFolder));
-    prepareApplication();
-    createWindows();
+    startAsTheProgram(programFolder);
     EndAfterFirstPaint endAtPaint;
     std::unique_ptr<EndWhenAKeyIsTaken> endAtKey;
     if (std::strcmp(mode, untilPainted) == 0)
@@ -206,6 +304,31 @@ void ProgramTakesAKey(benchmark::State& state) {
     runToEnd(state, program);
 }
 
+// Each iteration starts the program afresh (the first builds of a process pay for what later ones
+// find made: fonts, style sheets, icons) and reads what its watch saw. The counters are the median
+// and the worst over the runs.
+void LongestTurnAndKeyDelayAfterLoginPaint(benchmark::State& state) {
+    const QString results = childFolder().filePath(QStringLiteral("turns.txt"));
+    Launch program(besideThisProgram("bench_startup"),
+                   {turnsAfterPaint, QFile::encodeName(childFolder().path()), QFile::encodeName(results)});
+    std::vector<double> turnMs, keyMs;
+    for (auto _ : state) {
+        QFile::remove(results);
+        QFile in(results);
+        if (!program.run() || !in.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("the program did not start and end");
+            return;
+        }
+        const QList<QByteArray> figures = in.readAll().trimmed().split(' ');
+        turnMs.push_back(figures.value(0).toDouble());
+        keyMs.push_back(figures.value(1).toDouble());
+    }
+    state.counters["turn_ms"] = median(turnMs);
+    state.counters["turn_worst_ms"] = *std::max_element(turnMs.begin(), turnMs.end());
+    state.counters["key_ms"] = median(keyMs);
+    state.counters["key_worst_ms"] = *std::max_element(keyMs.begin(), keyMs.end());
+}
+
 void OneWindowProgramFirstPaint(benchmark::State& state) {
     Launch oneWindow(besideThisProgram("bench_onewindow"), {});
     runToEnd(state, oneWindow);
@@ -242,6 +365,7 @@ void SideBySide(benchmark::State& state) {
 BENCHMARK(OneWindowProgramFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(ProgramFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(ProgramTakesAKey)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(LongestTurnAndKeyDelayAfterLoginPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 BENCHMARK(SideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6);
 BENCHMARK(OneWindowFirstPaint)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(LoginFirstPaint)->Unit(benchmark::kMillisecond)->MinTime(2);
@@ -249,5 +373,6 @@ BENCHMARK(LoginFirstPaint)->Unit(benchmark::kMillisecond)->MinTime(2);
 int main(int argc, char** argv) {
     if (argc == 3 && (std::strcmp(argv[1], untilPainted) == 0 || std::strcmp(argv[1], untilKeyTaken) == 0))
         return loginChild(argc, argv, argv[1], argv[2]);
+    if (argc == 4 && std::strcmp(argv[1], turnsAfterPaint) == 0) return turnsChild(argc, argv, argv[2], argv[3]);
     return runBenchmarks(argc, argv);
 }

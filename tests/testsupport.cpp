@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QTest>
 #include <csignal>
+#include <string>
 #include <sys/resource.h>
 
 void ProgramTest::SetUp() {
@@ -38,10 +39,17 @@ void ProgramTest::startWindows() {
     ui::installScript(script);
     createWindows();
     windowsStarted = true;
+    if (!waitForWindows())
+        throw WindowsNotBuilt("the resident windows were not built within " + std::to_string(windowsWait.count()) +
+                              " ms: the login window was never painted, or building the others took longer");
+}
+
+bool ProgramTest::waitForWindows() const {
     QElapsedTimer waited;
     waited.start();
-    while (windowsPending() && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_FALSE(windowsPending()) << "the login window was never painted";
+    while (windowsPending() && waited.elapsed() < windowsWait.count())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return !windowsPending();
 }
 
 QString ProgramTest::path(const QString& name) const { return folder.filePath(name); }

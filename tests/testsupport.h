@@ -8,13 +8,21 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <ostream>
+#include <stdexcept>
 
 class QDialog;
 class QListView;
 class QWidget;
+
+// Thrown by ProgramTest::startWindows when the windows did not come: GoogleTest reports it as the
+// test's one failure and runs nothing more of the test, in SetUp, in a helper or in the test body.
+struct WindowsNotBuilt : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // A fresh program folder with a script installed; the windows are created only when asked.
 class ProgramTest : public ::testing::Test {
@@ -22,7 +30,14 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    void startWindows();   // createWindows() in the temporary folder
+    // createWindows() in the temporary folder, returning once every window is built; throws
+    // WindowsNotBuilt when they are not built within windowsWait.
+    void startWindows();
+    // Waits, handling events, until windowsPending() is false or windowsWait has run out.
+    bool waitForWindows() const;
+    // Time for the login window's first paint and the other windows' build on a slow two-core machine
+    // running the suite with ctest -j.
+    std::chrono::milliseconds windowsWait = std::chrono::seconds(60);
     QString path(const QString& name) const;
     QByteArray bytes(const QString& name) const;
     void writeBytes(const QString& name, const QByteArray& data) const;

@@ -31,13 +31,13 @@
 
 namespace {
 struct Entry {
-    std::function<void()> create;
+    std::function<QWidget*()> create;
     std::function<void()> destroy;
 };
 
 template <class T>
 Entry window(T*& instance) {
-    return {[&instance] { instance = new T(); },
+    return {[&instance]() -> QWidget* { return instance = new T(); },
             [&instance] {
                 delete instance;
                 instance = nullptr;
@@ -98,7 +98,7 @@ void createWindows() {
     registerModules();
     auto order = creationOrder();
     order.front().create();
-    std::vector<std::function<void()>> rest;
+    std::vector<std::function<QWidget*()>> rest;
     for (auto it = order.begin() + 1; it != order.end(); ++it) rest.push_back(std::move(it->create));
     setPendingWindows(std::move(rest));
     frmPassword->Show();

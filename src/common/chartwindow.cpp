@@ -45,7 +45,7 @@ ChartWindow::ChartWindow(QWidget* owner, const QString& name, ChartWindowTexts t
     : Form(owner, name), texts_(std::move(texts)) {
     setPlacement(Placement::Maximised);
     setWindowTitle(texts_.caption);
-    setStyleSheet(dialogStyle() + chartWindowStyle());
+    setLook(dialogStyle() + chartWindowStyle());
     lblFile = hiddenLabel(QStringLiteral("lblFile"));
     for (size_t m = 0; m < mem.size(); ++m) {
         mem[m] = hiddenLabel(QStringLiteral("mem") + MesiGrafico()[m].label);

@@ -115,7 +115,7 @@ void FinestraSezioni::disponi(const Sezioni3& s, const char* windowClass) {
     lblDesc01 = hiddenLabel(u"lblDesc01"_s);
     lblDesc02 = hiddenLabel(u"lblDesc02"_s);
     lblDesc03 = hiddenLabel(u"lblDesc03"_s);
-    setStyleSheet(archivelayout::style(windowClass));
+    setLook(archivelayout::style(windowClass));
     collegaComandi();
 }
 

@@ -180,5 +180,5 @@ void TfrmIstruttori::creaFinestra() {
     lblDesc01 = hiddenLabel(QStringLiteral("lblDesc01"));
     lblDesc02 = hiddenLabel(QStringLiteral("lblDesc02"));
     lblDesc03 = hiddenLabel(QStringLiteral("lblDesc03"));
-    setStyleSheet(archivelayout::style("TfrmIstruttori"));
+    setLook(archivelayout::style("TfrmIstruttori"));
 }

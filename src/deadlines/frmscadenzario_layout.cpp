@@ -290,7 +290,7 @@ void TfrmScadenzario::creaFinestra() {
 }
 
 void TfrmScadenzario::applicaStile() {
-    setStyleSheet(archivelayout::style("TfrmScadenzario") + uR"(
+    setLook(archivelayout::style("TfrmScadenzario") + uR"(
         QGroupBox { font-weight: bold; color: #2a62c6; border: 1px solid #d5dbe3; border-radius: 5px;
                     margin-top: 8px; background: #fbfcfe; }
         QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }

@@ -274,4 +274,4 @@ void TfrmIscritti::creaFinestra() {
     lblDesc03 = hiddenLabel(QStringLiteral("lblDesc03"));
 }
 
-void TfrmIscritti::applicaStile() { setStyleSheet(archivelayout::style("TfrmIscritti")); }
+void TfrmIscritti::applicaStile() { setLook(archivelayout::style("TfrmIscritti")); }

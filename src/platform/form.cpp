@@ -4,6 +4,8 @@
 #include "platform/dialogs.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
@@ -173,9 +175,27 @@ void Form::reject() {
     close();
 }
 
+void Form::applyKeptLook() {
+    if (!keptLook_) return;
+    const QString sheet = std::move(*keptLook_);
+    keptLook_.reset();
+    setStyleSheet(sheet);
+}
+
 namespace {
+// A slice of work between two events: at most this long, so a key typed meanwhile is not kept
+// waiting. A window's construction is one slice and its style sheet another, however long they
+// take; polishing its controls is cut into slices of this length.
+constexpr qint64 sliceNs = 8'000'000;
+
 struct PendingWindows {
-    std::deque<std::function<void()>> steps;
+    std::deque<std::function<QWidget*()>> steps;
+    // The controls of the window built last that are not polished yet, taken from the back: each
+    // one comes after all of its children, so polishing it polishes nothing else.
+    std::vector<QPointer<QWidget>> unpolished;
+    // Windows whose style sheet waits for a slice of its own (Form::setLook).
+    std::vector<QPointer<Form>> looks;
+    bool keepLooks = false;   // while a window is built in a slice
     QPointer<QTimer> slices;   // owned by the window whose first paint started them
     bool building = false;
 };
@@ -189,40 +209,99 @@ void stopSlices() {
     if (pending().slices) pending().slices->stop();
 }
 
+// Qt polishes a new window's controls all at once, when the window's own polish request comes:
+// for a large window with a style sheet that is as long as building it. The requests are taken
+// back and the slices polish the controls instead; one shown or measured sooner is polished then,
+// as Qt always does.
+void polishLater(QWidget* window) {
+    std::vector<QPointer<QWidget>>& unpolished = pending().unpolished;
+    unpolished.clear();
+    if (!window) return;
+    unpolished.emplace_back(window);
+    const QList<QWidget*> controls = window->findChildren<QWidget*>();
+    for (QWidget* c : controls) unpolished.emplace_back(c);
+    for (const QPointer<QWidget>& w : unpolished) QCoreApplication::removePostedEvents(w, QEvent::PolishRequest);
+}
+
+void applyLooks() {
+    std::vector<QPointer<Form>> looks;
+    looks.swap(pending().looks);
+    for (const QPointer<Form>& f : looks)
+        if (f) f->applyKeptLook();
+}
+
+void polishSome() {
+    std::vector<QPointer<QWidget>>& unpolished = pending().unpolished;
+    QElapsedTimer slice;
+    slice.start();
+    while (!unpolished.empty() && slice.nsecsElapsed() < sliceNs) {
+        if (QWidget* w = unpolished.back()) w->ensurePolished();
+        unpolished.pop_back();
+    }
+}
+
 // A window's constructor may run a nested event loop: the next slice waits for it to end, so the
 // windows are still built one at a time and in their order.
 void buildNextSlice() {
     PendingWindows& p = pending();
     if (p.building) return;
-    if (p.steps.empty()) return stopSlices();
-    auto step = std::move(p.steps.front());
-    p.steps.pop_front();
     p.building = true;
-    step();
+    if (!p.looks.empty()) {
+        applyLooks();
+    } else if (!p.unpolished.empty()) {
+        polishSome();
+    } else if (!p.steps.empty()) {
+        auto step = std::move(p.steps.front());
+        p.steps.pop_front();
+        p.keepLooks = true;
+        QWidget* window = step();
+        p.keepLooks = false;
+        polishLater(window);
+    }
     p.building = false;
-    if (p.steps.empty()) stopSlices();
+    if (!windowsPending()) stopSlices();
 }
 }  // namespace
 
-void setPendingWindows(std::vector<std::function<void()>> steps) {
+void setPendingWindows(std::vector<std::function<QWidget*()>> steps) {
     stopSlices();
+    pending().unpolished.clear();
+    pending().looks.clear();
     pending().steps.assign(std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end()));
 }
 
+// The controls left unpolished are polished as Qt does it, when their window is shown.
 void buildPendingWindows() {
     stopSlices();
     PendingWindows& p = pending();
+    p.unpolished.clear();
+    const bool keeping = std::exchange(p.keepLooks, false);
+    applyLooks();
     while (!p.steps.empty()) {
         auto step = std::move(p.steps.front());
         p.steps.pop_front();
         step();
     }
+    p.keepLooks = keeping;
 }
 
-bool windowsPending() { return !pending().steps.empty(); }
+bool windowsPending() {
+    const PendingWindows& p = pending();
+    return !p.steps.empty() || !p.looks.empty() || !p.unpolished.empty();
+}
+
+void Form::setLook(const QString& sheet) {
+    if (!pending().keepLooks) {
+        keptLook_.reset();
+        setStyleSheet(sheet);
+        return;
+    }
+    if (!keptLook_) pending().looks.emplace_back(this);
+    keptLook_ = sheet;
+}
 
 // A zero timer runs when the events already waiting have been handled, so input typed or clicked
-// on the login window is never queued behind more than one window's build.
+// on the login window is never queued behind more than one slice.
 void buildPendingWindowsAfterFirstPaint(QWidget* window) {
     auto* slices = new QTimer(window);
     slices->setInterval(0);

@@ -3,6 +3,7 @@
 // reads as a set of handlers; resident windows are shown and hidden, on-demand dialogs run modally.
 #include <QDialog>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -29,10 +30,16 @@ public:
     void Close();
 
     Placement placement() const { return placement_; }
+    // Applies the style sheet that setLook kept back, if any.
+    void applyKeptLook();
 
 protected:
     // Sets how the window opens; fixed-border windows get no border icons and a fixed size.
     void setPlacement(Placement p);
+    // The window's style sheet. Built at start-up between events, the window takes it in a slice of
+    // its own after its construction, since applying a sheet to a window full of controls takes as
+    // long as making them; built at once, it takes it at once. Either way it has it before it is used.
+    void setLook(const QString& sheet);
     // A hidden label that keeps a piece of the window's state (lblMemory, lblFile, ...).
     QLabel* hiddenLabel(const QString& name);
 
@@ -53,16 +60,19 @@ private:
 
     Placement placement_ = Placement::CentredOnScreen;
     bool placed_ = false;
+    std::optional<QString> keptLook_;
 };
 
-// The resident windows not built yet, one build step per window in creation order. Start-up paints
-// the login window first and then builds the others one per turn of the event loop, so it stays as
-// quick as a one-window program however many windows there are, and a key typed meanwhile reaches
-// the login window at once; code that reaches one of them sooner calls buildPendingWindows() first.
-void setPendingWindows(std::vector<std::function<void()>> steps);
+// The resident windows not built yet, one build step per window in creation order, each giving
+// the window it built. Start-up paints the login window first and then builds the others between
+// events, a window or a few of its controls' polish at a time, so it stays as quick as a one-window
+// program however many windows there are, and a key typed meanwhile reaches the login window at
+// once; code that reaches one of them sooner calls buildPendingWindows() first.
+void setPendingWindows(std::vector<std::function<QWidget*()>> steps);
 // Builds every window still pending, at once.
 void buildPendingWindows();
+// True until every window is built and polished.
 bool windowsPending();
-// Starts building the pending windows, one per turn of the event loop, once the window has been
-// painted for the first time.
+// Starts building the pending windows between events once the window has been painted for the
+// first time.
 void buildPendingWindowsAfterFirstPaint(QWidget* window);

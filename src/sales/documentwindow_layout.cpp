@@ -298,7 +298,7 @@ QWidget* DocumentWindow::creaTotali() {
 
 // The archive look, and what only a document shows: the page bands, the row numbers, the totals.
 void DocumentWindow::applicaStile() {
-    setStyleSheet(archivelayout::style("DocumentWindow") + QStringLiteral(R"(
+    setLook(archivelayout::style("DocumentWindow") + QStringLiteral(R"(
         QToolButton:disabled { color: #a9b3c0; }
         QLabel[ruolo="titolo"] { padding: 6px 12px; font-size: 12px; }
         QFrame[ruolo="banda"] { background: #f3f6fa; border: none; border-bottom: 1px solid #e1e6ee;

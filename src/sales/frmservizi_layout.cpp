@@ -114,5 +114,5 @@ void TfrmServizi::creaFinestra() {
     lblDesc01 = hiddenLabel(u"lblDesc01"_s);
     lblDesc02 = hiddenLabel(u"lblDesc02"_s);
     lblDesc03 = hiddenLabel(u"lblDesc03"_s);
-    setStyleSheet(archivelayout::style("TfrmServizi"));
+    setLook(archivelayout::style("TfrmServizi"));
 }

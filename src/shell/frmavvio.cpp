@@ -144,7 +144,7 @@ QString menuStyle() {
 TfrmAvvio::TfrmAvvio(QWidget* owner) : Form(owner, QStringLiteral("frmAvvio")) {
     setPlacement(Placement::Maximised);
     setWindowTitle(QStringLiteral(" Gestione Quorvale Pro 3.0"));
-    setStyleSheet(menuStyle());
+    setLook(menuStyle());
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);

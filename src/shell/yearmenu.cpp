@@ -41,7 +41,7 @@ QString menuStyle() {
 YearMenu::YearMenu(Values values, QWidget* owner) : Form(owner, values.name), values_(std::move(values)) {
     setPlacement(Placement::Maximised);
     setWindowTitle(values_.caption);
-    setStyleSheet(menuStyle());
+    setLook(menuStyle());
     creaFinestra();
     connect(btnApriFatture, &QPushButton::clicked, this, &YearMenu::btnApriFattureClick);
     connect(btnApriRiepStats, &QPushButton::clicked, this, &YearMenu::btnApriRiepStatsClick);

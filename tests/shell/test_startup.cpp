@@ -177,7 +177,7 @@ TEST_F(StartupTest, TheOtherWindowsAreBuiltAfterTheLoginWindowsFirstPaint) {
     EXPECT_EQ(frmAvvio, nullptr);
     EXPECT_EQ(frmCambiaPassword, nullptr);
     EXPECT_TRUE(windowsPending());
-    QTRY_VERIFY_WITH_TIMEOUT(!windowsPending(), 5000);
+    ASSERT_TRUE(waitForWindows());
     EXPECT_NE(frmAvvio, nullptr);
     EXPECT_NE(frmCambiaPassword, nullptr);
     QStringList built;
@@ -225,9 +225,9 @@ TEST_F(StartupTest, AKeyTypedRightAfterTheFirstPaintReachesThePasswordFieldAtOnc
     QObject::connect(frmPassword->txtPassword, &QLineEdit::textChanged, &watch, [&pendingWhenTaken] {
         if (!pendingWhenTaken) pendingWhenTaken = windowsPending();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(pendingWhenTaken.has_value(), 5000);
+    ASSERT_TRUE(waitForWindows());
+    ASSERT_TRUE(pendingWhenTaken.has_value()) << "the key never reached the password field";
     EXPECT_TRUE(*pendingWhenTaken) << "the key waited until every window was built";
-    QTRY_VERIFY_WITH_TIMEOUT(!windowsPending(), 5000);
     EXPECT_EQ(frmPassword->txtPassword->text(), QStringLiteral("a"));
     EXPECT_NE(frmStatAllenamenti, nullptr);
     EXPECT_FALSE(frmAvvio->isVisible());
@@ -237,7 +237,7 @@ TEST_F(StartupTest, WindowsDestroyedWhileTheyAreBeingBuiltAreNeverBuiltAfterward
     createWindows();
     QElapsedTimer waited;
     waited.start();
-    while (!frmAvvio && waited.elapsed() < 5000) QCoreApplication::processEvents();
+    while (!frmAvvio && waited.elapsed() < windowsWait.count()) QCoreApplication::processEvents();
     ASSERT_NE(frmAvvio, nullptr);
     ASSERT_TRUE(windowsPending());
     destroyWindows();
@@ -245,6 +245,20 @@ TEST_F(StartupTest, WindowsDestroyedWhileTheyAreBeingBuiltAreNeverBuiltAfterward
     EXPECT_EQ(frmAvvio, nullptr);
     EXPECT_EQ(frmStatAllenamenti, nullptr);
     EXPECT_FALSE(windowsPending());
+}
+
+// A login window whose first paint never comes stops the test at startWindows with one clear
+// failure: nothing of the test goes on with windows that do not exist.
+TEST_F(StartupTest, ALoginWindowNeverPaintedStopsTheTestAtStartWindows) {
+    struct NoPaint : QObject {
+        bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::Paint; }
+    } noPaint;
+    qApp->installEventFilter(&noPaint);
+    windowsWait = std::chrono::milliseconds(300);
+    EXPECT_THROW(startWindows(), WindowsNotBuilt);
+    qApp->removeEventFilter(&noPaint);
+    EXPECT_EQ(frmAvvio, nullptr);
+    EXPECT_TRUE(windowsPending());
 }
 
 TEST_F(StartupTest, WindowsDestroyedBeforeTheFirstPaintAreNeverBuiltAfterwards) {
