@@ -443,8 +443,7 @@ TEST_F(IscrittiTest, OverAFieldsCaptionTheStatusTextEmpties) {
         {w()->btnAnagrafica, u"Data rilascio:"_s, w()->txtDataRil, calendario},
         {w()->btnAnagrafica, u"Note:"_s, w()->cmdNuovo,
          u"Predispone la schermata per l'inserimento di una nuova scheda."_s},
-        {w()->btnAntropometria, u"I.M.C.:"_s, w()->btnCalcolaImc,
-         u"Calcola l'indice di massa corporea in base ai valori indicati."_s},
+        {w()->btnAntropometria, u"Peso in kg:"_s, w()->cmdSalva, u"Salva la scheda corrente in archivio."_s},
         {w()->btnAbbonamenti, u"Data inizio intervallo:"_s, w()->impDataInizioAbb,
          u"Importa una data dal calendario."_s},
     };
@@ -455,6 +454,9 @@ TEST_F(IscrittiTest, OverAFieldsCaptionTheStatusTextEmpties) {
         for (QLabel* l : w()->findChildren<QLabel*>())
             if (l->text() == c.caption && l->isVisible()) caption = l;
         ASSERT_TRUE(caption);
+        // Both must lie on the screen, or the mouse reaches neither.
+        ASSERT_EQ(QApplication::widgetAt(c.control->mapToGlobal(c.control->rect().center())), c.control);
+        ASSERT_EQ(QApplication::widgetAt(caption->mapToGlobal(QPoint(3, caption->height() / 2))), caption);
         QTest::mouseMove(c.control);
         EXPECT_EQ(w()->panInfo->text(), c.hint);
         QTest::mouseMove(caption, QPoint(3, caption->height() / 2));
