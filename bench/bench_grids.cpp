@@ -41,7 +41,7 @@ const QString& yearFile() {
         r.NumTessera.setText(QStringLiteral("T-1024"));
         r.Carica.setText(QStringLiteral("Nuoto libero"));
         r.TelCel.setText(QStringLiteral("3331234567"));
-        r.Beneficiario.setText(QStringLiteral("Palestra"));
+        r.Beneficiario.setText(QStringLiteral("Centro sportivo"));
         r.Officina.setText(QStringLiteral("Contanti"));
         r.Costo.setText(QStringLiteral("35,00"));
         r.Note.setText(QStringLiteral("Scadenza di prova per la misura della griglia mensile"));

@@ -27,7 +27,7 @@ TDocumentoRec quote(int i) {
     TDocumentoRec r{};
     r.NumRic.setText(QStringLiteral("%1/2025").arg(i + 1));
     r.Data.setText(QStringLiteral("10/02/2025"));
-    r.Ditta.setText(QStringLiteral("Palestra Quorvale"));
+    r.Ditta.setText(QStringLiteral("Centro sportivo Quorvale"));
     r.Cliente.setText(QStringLiteral("Cliente %1").arg(i));
     r.CittaCliente.setText(QStringLiteral("Forlì"));
     r.CodFiscCliente.setText(QStringLiteral("RSSMRA80A01H501U"));

@@ -35,7 +35,7 @@ const QString& archive() {
         const QString file = yearlyFile(QStringLiteral("2024"), estensioneRicevute);
         RecordFile<TDocumentoRec> f(file);
         TDocumentoRec r{};
-        r.Ditta.setText(QStringLiteral("Palestra Quorvale"));
+        r.Ditta.setText(QStringLiteral("Centro sportivo Quorvale"));
         r.Cliente.setText(QStringLiteral("Rossi Mario"));
         r.CodFiscCliente.setText(QStringLiteral("RSSMRA80A01H501U"));
         r.Desc01.setText(QStringLiteral("Abbonamento mensile sala pesi"));

@@ -317,8 +317,8 @@ TEST_F(DocumentoTest, TheIssuerSectionFollowsTheWindow) {
 TEST_F(DocumentoTest, FieldsTheProgramFillsShowTheStartOfTheirText) {
     IniFile ini(path(u"Quorvale.ini"_s));
     const QString sezione = u"Ditta Emittente"_s;
-    ini.writeString(sezione, u"Nome"_s, u"Palestra Olimpia Sport e Benessere S.S.D. a r.l."_s);
-    ini.writeString(sezione, u"Campo Libero 1"_s, u"Tel. 051 6401234 - info@palestraolimpia.it"_s);
+    ini.writeString(sezione, u"Nome"_s, u"Centro Sportivo Olimpia S.S.D. a r.l. - Sede di Bologna"_s);
+    ini.writeString(sezione, u"Campo Libero 1"_s, u"Tel. 051 6401234 - info@centrosportivoolimpia.it"_s);
     ini.writeString(sezione, u"Pagamento"_s, u"Bonifico bancario a 30 giorni data fattura"_s);
     ini.writeString(sezione, u"Banca"_s, u"Banca di Bologna - IBAN IT60X0542811101000000123456"_s);
     w()->Hide();
