@@ -353,7 +353,7 @@ public:
     bool catchUp(const Layout& layout, const QString& path, const FileStamp& now);
 
     qint64 size() const { return lines_.size(); }
-    bool listed(qint64 entry) const { return unlisted_.empty() || !unlisted_[size_t(entry)]; }
+    bool listed(qint64 entry) const { return size_t(entry) >= unlisted_.size() || !unlisted_[size_t(entry)]; }
     bool everyEntryListed() const { return unlistedCount_ == 0; }
     const Lines& lines() const { return lines_; }
     // The entries in the order a sorted list shows their lines, made when a sorted list first asks.
@@ -387,7 +387,7 @@ private:
     // at every search until then, so that another write within the same tick of the file's clock
     // to any of them is seen.
     std::vector<std::pair<qint64, QByteArray>> recent_;
-    std::vector<char> unlisted_;   // empty until an entry is not listed; then one mark per entry
+    std::vector<char> unlisted_;   // empty until an entry is not listed; then one mark per entry taken
     qint64 unlistedCount_ = 0;
     std::vector<FieldTexts> fields_;
     Lines lines_;
@@ -423,9 +423,10 @@ Index::Index(const Layout& layout, const QString& path) : fields_(layout.readers
 
 void Index::take(const Layout& layout, qint64 entry, const char* record) {
     const bool isListed = !layout.listed || layout.listed(record);
-    if (!isListed && unlisted_.empty()) unlisted_.assign(size_t(size()), 0);
-    if (!unlisted_.empty()) {
-        if (entry == size()) unlisted_.push_back(0);
+    // From the first entry not listed on, whatever its number, one mark for every entry taken (the
+    // entry being added is not counted by size() yet).
+    if (!isListed || !unlisted_.empty()) {
+        if (size_t(entry) >= unlisted_.size()) unlisted_.resize(size_t(entry) + 1, 0);
         char& mark = unlisted_[size_t(entry)];
         unlistedCount_ += int(!isListed) - int(mark);
         mark = char(!isListed);

@@ -191,10 +191,10 @@ QString lineaLunga(const TCercaRec& r) {
     return QStringLiteral("Iscritto al centro sportivo: ") + r.Nome.text() + QStringLiteral(" - ") + r.Citta.text();
 }
 
+bool elencato(const TCercaRec& r) { return r.Annullata.text() != QStringLiteral("Sì"); }
+
 const SearchFields<TCercaRec>& campiElenco() {
-    static const SearchFields<TCercaRec> fields(
-        {&TCercaRec::Nome, &TCercaRec::Citta}, lineaLunga,
-        [](const TCercaRec& r) { return r.Annullata.text() != QStringLiteral("Sì"); });
+    static const SearchFields<TCercaRec> fields({&TCercaRec::Nome, &TCercaRec::Citta}, lineaLunga, elencato);
     return fields;
 }
 
@@ -425,4 +425,81 @@ TEST_F(SearchIndexTest, ListsWrittenIntoTheBufferOfAListBeforeHoldTheirOwnLines)
         SCOPED_TRACE(s.nome.toStdString());
         EXPECT_EQ(s.window->cerca(s.nome, {}), expected(all, s.nome, {}, s.window->settings().sorted));
     }
+}
+
+// A search window held open while the program saves new records and changed ones (record 0 among
+// them, cancelled and restored) and another program writes records of its own: after every step
+// both windows list what a search made from scratch lists and what a plain reading of the file
+// gives, the same records with the same lines, in file order and in the list's order.
+TEST_F(SearchIndexTest, AHeldSearchFollowsRandomWritesAsASearchMadeFromScratch) {
+    std::mt19937 random(43);
+    TrovaProva ordinata(true, file());
+    TrovaProva inOrdine(false, file());
+    activate(&ordinata);
+    ArchivioProva archivio(file());
+    const QString alphabet = QString::fromUtf8("aAbBzZ ~àÀ€ÿ0");
+    const auto text = [&](int longest) {
+        QString t;
+        for (int k = int(random() % (longest + 1)); k > 0; --k) t += alphabet[int(random() % 4 ? random() % 6 : random() % alphabet.size())];
+        return t;
+    };
+    const auto nuovo = [&] {
+        return rec(text(8), text(3), random() % 3 == 0 ? QStringLiteral("Sì") : QStringLiteral("No"));
+    };
+    // Every write of the other program gets a time of its own, in the past: a change the index
+    // could miss only within one tick of the file's clock is not what this test looks for.
+    timespec elsewhere{::time(nullptr) - 100000, 0};
+    int saves = 0, cancelled = 0, restored = 0, atZero = 0, others = 0;
+    for (int step = 0; step < 2500; ++step) {
+        SCOPED_TRACE(step);
+        const std::vector<TCercaRec> before = recordsOf(file());
+        const qint64 n = qint64(before.size());
+        const unsigned what = random() % 10;
+        if (n == 0 || what < 3) {
+            ASSERT_NO_FATAL_FAILURE(archivio.salva(nuovo()));
+            ++saves;
+        } else if (what < 8) {
+            const qint64 over = random() % 4 == 0 ? 0 : qint64(random() % quint64(n));
+            TCercaRec r = random() % 2 ? before[size_t(over)] : nuovo();
+            const bool wasCancelled = !elencato(before[size_t(over)]);
+            if (random() % 2) r.Annullata.setText(wasCancelled ? QStringLiteral("No") : QStringLiteral("Sì"));
+            cancelled += int(!wasCancelled && !elencato(r));
+            restored += int(wasCancelled && elencato(r));
+            atZero += int(over == 0);
+            ASSERT_NO_FATAL_FAILURE(archivio.salva(r, over));
+            ++saves;
+        } else {
+            ASSERT_NO_FATAL_FAILURE(writeElsewhere(random() % 3 == 0 ? n : qint64(random() % quint64(n)), nuovo()));
+            ++elsewhere.tv_sec;
+            const timespec times[2] = {elsewhere, elsewhere};
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file()).constData(), times, 0), 0);
+            ++others;
+        }
+
+        const std::vector<TCercaRec> all = recordsOf(file());
+        // A filter of blanks alone is left out by the window: it is given as such, and read as none.
+        const auto filtro = [](const QString& t) { return Trim(t).isEmpty() ? QString() : t; };
+        const QString nomeDato = random() % 2 ? QString() : text(2), cittaData = random() % 4 ? QString() : text(1);
+        const QString nome = filtro(nomeDato), citta = filtro(cittaData);
+        // A search made from scratch: an index of its own, built from the file as it now stands.
+        const SearchFields<TCercaRec> scratch({&TCercaRec::Nome, &TCercaRec::Citta}, lineaLunga, elencato);
+        std::vector<std::pair<QString, qint64>> inFileOrder, sorted;
+        std::vector<quint32> order;
+        scratch.forEachFound(
+            file(), {{0, nomeDato}, {1, cittaData}},
+            [&](qint64 record, QByteArrayView line) { inFileOrder.emplace_back(QString::fromUtf8(line), record); },
+            &order);
+        for (const quint32 k : order) sorted.push_back(inFileOrder.at(k));
+        EXPECT_EQ(inFileOrder, expected(all, nome, citta, false));
+        EXPECT_EQ(sorted, expected(all, nome, citta, true));
+        EXPECT_EQ(inOrdine.cerca(nomeDato, cittaData), inFileOrder);
+        EXPECT_EQ(ordinata.cerca(nomeDato, cittaData), sorted);
+        if (HasFailure()) break;
+    }
+    // The steps did what the test is about.
+    EXPECT_GT(cancelled, 50);
+    EXPECT_GT(restored, 50);
+    EXPECT_GT(atZero, 100);
+    EXPECT_GT(others, 100);
+    EXPECT_GT(saves, 1500);
 }

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolButton>
 
 namespace {
@@ -89,6 +91,62 @@ TEST_F(Picker, SearchListsTheMembersMatchingEveryGivenFilter) {
         EXPECT_TRUE(dlg->txtTrova->hasFocus());
     }
     EXPECT_TRUE(boxTexts().isEmpty());
+}
+
+// A cancelled card is never listed nor counted, the first card of the file too: in a list made
+// from the file, and in one kept open while the members window saves, the first card cancelled
+// when it is appended and restored later.
+TEST_F(Picker, ACancelledFirstCardIsNeverListed) {
+    TIscrittoRec primo = socio("Rossi Anna");
+    primo.Annullata.setText(QStringLiteral("Sì"));
+    archivio({primo, socio("Verdi Mario"), socio("Bianchi Rossella")});
+    {
+        auto dlg = open();
+        EXPECT_EQ(names(search(*dlg, {})), (QStringList{"Bianchi Rossella", "Verdi Mario"}));
+        EXPECT_EQ(dlg->lblTrovate->text(), "Il presente riepilogo contiene 2 schede.");
+    }
+
+    ASSERT_TRUE(QFile::remove(path("Iscritti.pro")));
+    frmIscritti->Show();
+    auto dlg = open();
+    EXPECT_EQ(search(*dlg, {}), QStringList());
+    // A click on the box itself: the check box is wider than its box and caption.
+    const auto spunta = [](QCheckBox* box) {
+        QStyleOptionButton opt;
+        opt.initFrom(box);
+        const QRect where = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, where.center());
+    };
+    const auto salva = [&](const QString& nome, bool annullata) {
+        QTest::mouseClick(frmIscritti->cmdNuovo, Qt::LeftButton);
+        typeText(frmIscritti->txtTesserato, nome);
+        frmIscritti->txtDataScade->setText("31/12/2026");   // as the date picker writes it
+        typeText(frmIscritti->txtCodFisc, "RSSMRA80E02D704X");
+        if (annullata) spunta(frmIscritti->chkAnnullata);
+        ASSERT_EQ(frmIscritti->chkAnnullata->isChecked(), annullata);
+        QTest::mouseClick(frmIscritti->cmdSalva, Qt::LeftButton);
+    };
+    salva("Rossi Anna", true);
+    EXPECT_EQ(search(*dlg, {}), QStringList());
+    EXPECT_EQ(dlg->lblTrovate->text(), "Il presente riepilogo contiene 0 schede.");
+    salva("Verdi Mario", false);
+    EXPECT_EQ(names(search(*dlg, {})), QStringList{"Verdi Mario"});
+    salva("Bianchi Rossella", false);
+    EXPECT_EQ(names(search(*dlg, {})), (QStringList{"Bianchi Rossella", "Verdi Mario"}));
+    EXPECT_EQ(dlg->lblTrovate->text(), "Il presente riepilogo contiene 2 schede.");
+
+    QTest::mouseClick(frmIscritti->cmdPrimo, Qt::LeftButton);
+    ASSERT_EQ(frmIscritti->txtTesserato->text(), "Rossi Anna");
+    spunta(frmIscritti->chkAnnullata);
+    ASSERT_FALSE(frmIscritti->chkAnnullata->isChecked());
+    QTest::mouseClick(frmIscritti->cmdSalva, Qt::LeftButton);
+    EXPECT_EQ(names(search(*dlg, {})), (QStringList{"Bianchi Rossella", "Rossi Anna", "Verdi Mario"}));
+    EXPECT_EQ(dlg->recordOf(1), 0);
+    EXPECT_EQ(bytes("Iscritti.pro").size(), 3 * qsizetype(sizeof(TIscrittoRec)));
+    EXPECT_EQ(boxTexts(), (QStringList{"La scheda corrente è stata inserita in archivio.",
+                                       "La scheda corrente è stata inserita in archivio.",
+                                       "La scheda corrente è stata inserita in archivio.",
+                                       "Le modifiche apportate alla scheda corrente sono state salvate in archivio."}));
 }
 
 TEST_F(Picker, EveryLetterOfTheCodePageIsFoundByItsCapitalAndItsSmallForm) {
