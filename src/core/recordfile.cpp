@@ -170,21 +170,22 @@ std::optional<QByteArray> wholeJournal(int fd) {
     return j;
 }
 
-// The journal's name must be on the disk before the record changes: without it a power loss could
-// leave a torn record and no journal.
-bool syncFolderOf(const QString& path) {
+// The journal's name should be on the disk before the record changes: without it a power loss could
+// leave a torn record and no journal. Where the file system does not let a folder be opened or
+// synced (network shares, FUSE and virtual-machine shared folders may answer EINVAL or ENOSYS to
+// an fsync of a folder; a folder that can be entered but not read cannot be opened), the save goes
+// on without it: the journal's own bytes and the record's are still synced.
+void syncFolderOf(const QString& path) {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     const int fd = openRetrying(folder.constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
-    const bool synced = ::fsync(fd) == 0;
-    const int error = errno;
+    if (fd < 0) return;
+    (folderSyncSeam ? folderSyncSeam : ::fsync)(fd);
     ::close(fd);
-    errno = error;
-    return synced;
 }
 }  // namespace
 
 ssize_t (*recordWriteSeam)(int fd, const void* data, size_t bytes, off_t offset) = nullptr;
+int (*folderSyncSeam)(int fd) = nullptr;
 
 QString recordJournalPath(const QString& path) { return path + QLatin1String(journalSuffix); }
 namespace ownwrites {
@@ -392,15 +393,12 @@ void RawRecordFile::writeJournal(off_t offset, const QByteArray& old, const void
         written = false;
         error = errno;
     }
-    if (written && !syncFolderOf(path_)) {
-        written = false;
-        error = errno;
-    }
     if (!written) {
         ::unlink(journal_.constData());
         errno = error;
         fail("write", recordJournalPath(path_));
     }
+    syncFolderOf(path_);
 }
 
 // Under the lock, before anything reads or writes: a write cut short is undone.
@@ -417,7 +415,10 @@ void RawRecordFile::playBackJournal() {
         errno = error;
         fail("read", recordJournalPath(path_));
     }
-    if (const std::optional<JournalEntry> entry = journalEntryOf(*j)) {
+    // A journal is played back over one whole record of this file only: one of another length or
+    // place was left by another file (a journal left behind, then the archive replaced by a copy).
+    const std::optional<JournalEntry> entry = journalEntryOf(*j);
+    if (entry && entry->old.size() == recordSize_ && entry->offset % recordSize_ == 0) {
         struct stat st;
         if (::fstat(fd_, &st) < 0) fail("stat", path_);
         // A record no longer in the file (a power loss took the unsaved tail it was in) has nothing

@@ -33,6 +33,9 @@ QString recordJournalPath(const QString& path);
 // For tests that cut a write short as a kill or a failing disk would: when set, every write of a
 // record's bytes goes through it in the place of pwrite.
 extern ssize_t (*recordWriteSeam)(int fd, const void* data, size_t bytes, off_t offset);
+// For tests of a file system that refuses to sync a folder: when set, the sync of the folder that
+// holds a journal goes through it in the place of fsync.
+extern int (*folderSyncSeam)(int fd);
 
 class RawRecordFile {
 public:

@@ -420,6 +420,93 @@ TEST_F(JournalTest, AWriteTheDiskFailsPartWayPutsTheOldRecordBackBeforeItThrows)
     EXPECT_FALSE(QFile::exists(journal()));
 }
 
+namespace {
+template <class T>
+void appendLittleEndian(QByteArray& to, T value) {
+    for (size_t b = 0; b < sizeof value; ++b) to.append(char(quint64(value) >> (8 * b)));
+}
+quint64 fnv1a(const QByteArray& bytes) {
+    quint64 h = 14695981039346656037ull;
+    for (const char c : bytes) h = (h ^ quint8(c)) * 1099511628211ull;
+    return h;
+}
+// A journal whole and undamaged as the program writes it: its mark, where the old bytes lie and
+// their length, the hash of the new ones, the old bytes and the hash of all that.
+QByteArray journalOf(quint64 offset, const QByteArray& old, const QByteArray& written) {
+    QByteArray j("QVRIPR01");
+    appendLittleEndian(j, offset);
+    appendLittleEndian(j, quint32(old.size()));
+    appendLittleEndian(j, fnv1a(written));
+    j += old;
+    appendLittleEndian(j, fnv1a(j));
+    return j;
+}
+
+int folderSyncError = 0;
+int folderSyncs = 0;
+int refusedFolderSync(int) {
+    ++folderSyncs;
+    errno = folderSyncError;
+    return -1;
+}
+struct FolderSyncRefused {
+    FolderSyncRefused() { folderSyncSeam = refusedFolderSync; }
+    ~FolderSyncRefused() { folderSyncSeam = nullptr; }
+};
+}  // namespace
+
+// A journal left by another file (the archive replaced by a copy since) is put back over nothing:
+// only one of the file's record length, at a record's start, is played back.
+TEST_F(JournalTest, AJournalOfAnotherLengthOrPlaceLeavesTheFileAsItIs) {
+    const QByteArray three = QByteArray(16, 'a') + QByteArray(16, 'b') + QByteArray(16, 'c');
+    struct Case {
+        const char* what;
+        quint64 offset;
+        QByteArray old;
+        QByteArray after;
+    } cases[] = {
+        {"a whole record, half written", 16, QByteArray(16, 'x'), QByteArray(16, 'a') + QByteArray(16, 'x') + QByteArray(16, 'c')},
+        {"5 bytes at offset 3", 3, QByteArray(5, 'x'), three},
+        {"a record's length across two records", 8, QByteArray(16, 'x'), three},
+        {"half a record at a record's start", 16, QByteArray(8, 'x'), three},
+        {"two records", 0, QByteArray(32, 'x'), three},
+    };
+    const QString name = QStringLiteral("Sedici.pro");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(name, three);
+        QFile j(recordJournalPath(path(name)));
+        ASSERT_TRUE(j.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QByteArray left = journalOf(c.offset, c.old, QByteArray(c.old.size(), 'n'));
+        ASSERT_EQ(j.write(left), left.size());
+        j.close();
+        RawRecordFile f(16);
+        f.open(path(name));
+        f.close();
+        EXPECT_EQ(bytes(name), c.after);
+        EXPECT_FALSE(QFile::exists(recordJournalPath(path(name))));
+    }
+}
+
+// Some file systems a front desk keeps its folder on answer an fsync of a folder with EINVAL or
+// ENOSYS: a save there goes on with the journal and the record synced, and leaves no journal.
+TEST_F(JournalTest, ASaveGoesOnWhereTheFolderCannotBeSynced) {
+    writeBytes("Prova.pro", archive(oldRecord));
+    FolderSyncRefused seam;
+    for (const int error : {EINVAL, ENOSYS}) {
+        SCOPED_TRACE(error);
+        folderSyncError = error;
+        folderSyncs = 0;
+        RecordFile<TPagineRec> f(file());
+        EXPECT_NO_THROW(f.overwrite(1, newOne()));
+        f.close();
+        EXPECT_EQ(folderSyncs, 1);
+        EXPECT_EQ(bytes("Prova.pro"), archive(newRecord));
+        EXPECT_FALSE(QFile::exists(journal()));
+        writeBytes("Prova.pro", archive(oldRecord));
+    }
+}
+
 TEST_F(RecordFileTest, EmptyArchiveNotices) {
     ProvaWindow w(file());
     w.lblPosizione->setText("3");
