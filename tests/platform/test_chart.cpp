@@ -282,3 +282,80 @@ TEST(Chart, TwelveMonthsAndALongLegendTitleAreWholeAt1024) {
         }
     }
 }
+
+namespace {
+// The chart as its view paints it, with where the pie on top stands in the picture.
+struct PaintedPie {
+    QImage picture;
+    QPoint centre;        // of the pie on top
+    int rimCentreY = 0;   // of the rim under it
+    int plotTop = 0;
+    int plotLeft = 0;
+    qreal radius = 0;
+};
+
+PaintedPie paintedPie(chart::Chart& c) {
+    QCoreApplication::processEvents();
+    auto* view = qobject_cast<QChartView*>(c.view());
+    QChart* pieChart = drawn(c);
+    const QPieSeries* top = topPie(c);
+    const QPieSeries* rim = qobject_cast<QPieSeries*>(pieChart->series().value(0));
+    const QRectF plot = pieChart->plotArea();
+    const auto inView = [&](qreal x, qreal y) { return view->mapFromScene(pieChart->mapToScene(QPointF(x, y))); };
+    PaintedPie p;
+    p.picture = view->grab().toImage();
+    p.centre = inView(plot.left() + plot.width() * top->horizontalPosition(), plot.top() + plot.height() * top->verticalPosition());
+    p.rimCentreY = inView(0, plot.top() + plot.height() * rim->verticalPosition()).y();
+    p.plotTop = inView(0, plot.top()).y();
+    p.plotLeft = inView(plot.left(), 0).x();
+    p.radius = top->pieSize() * std::min(plot.width(), plot.height()) / 2;
+    return p;
+}
+
+// How blue a pixel is beside its red and green.
+int blueness(QRgb px) { return qBlue(px) - (qRed(px) + qGreen(px)) / 2; }
+}  // namespace
+
+// A month with no amount draws nothing in the pie. Its slice has no width and stands at twelve
+// o'clock: an edge drawn for it is a dark line from the centre up. The legend keeps every month.
+TEST(Chart, APieDrawsNothingForAMonthWithNoAmount) {
+    const QStringList months = {u"Gennaio"_s, u"Febbraio"_s, u"Marzo"_s,     u"Aprile"_s,  u"Maggio"_s,   u"Giugno"_s,
+                                u"Luglio"_s,  u"Agosto"_s,   u"Settembre"_s, u"Ottobre"_s, u"Novembre"_s, u"Dicembre"_s};
+    chart::Chart c;
+    c.resize(1000, 520);
+    filled(c).setKind(chart::Kind::Pie);
+    const auto year = [&](int monthsWithAmounts) {
+        // The months with an amount in one colour, the others in a blue none of them has.
+        std::vector<chart::Point> points;
+        for (int m = 0; m < 12; ++m)
+            points.push_back(m < monthsWithAmounts ? chart::Point{10, months[m], 0xFFFFD000} : chart::Point{0, months[m], 0xFF0000FF});
+        c.setPoints(points);
+        EXPECT_EQ(legendTexts(c), QStringList{u"Incassi:"_s} + months);
+        return paintedPie(c);
+    };
+
+    {
+        SCOPED_TRACE("an empty year");
+        const PaintedPie p = year(0);
+        // Nothing on the upright line through the pie and its rim, from the top of the plot down.
+        const QRgb background = p.picture.pixel(p.plotLeft + 3, p.centre.y());
+        int drawnOn = 0;
+        for (int y = p.plotTop; y <= p.rimCentreY; ++y)
+            for (int x = p.centre.x() - 3; x <= p.centre.x() + 3; ++x) drawnOn += int(p.picture.pixel(x, y) != background);
+        EXPECT_EQ(drawnOn, 0) << "pixels drawn between " << p.plotTop << " and " << p.rimCentreY;
+    }
+    {
+        SCOPED_TRACE("six months with no amount");
+        // Six equal slices: the one from twelve o'clock meets the last there as two slices meet at six
+        // o'clock, and nothing else may be drawn over the radius at twelve.
+        const PaintedPie p = year(6);
+        int up = -255, down = -255;
+        for (int k = 3; k < p.radius / 2; ++k)
+            for (int x = p.centre.x() - 2; x <= p.centre.x() + 2; ++x) {
+                up = std::max(up, blueness(p.picture.pixel(x, p.centre.y() - k)));
+                down = std::max(down, blueness(p.picture.pixel(x, p.centre.y() + k)));
+            }
+        EXPECT_LT(down, 0) << "six o'clock lies between two slices with an amount";
+        EXPECT_LE(up, down + 20) << "an edge in the empty months' colour at twelve o'clock";
+    }
+}

@@ -264,13 +264,15 @@ QPieSeries* pie(double verticalPosition) {
     return s;
 }
 
-// A slice and the part of the rim under it.
-void colourSlice(QPieSlice& under, QPieSlice& slice, QRgb rgb) {
+// A slice and the part of the rim under it. A point of no value draws nothing: its slice has no
+// width, and its edge would be a line from the centre where it stands.
+void colourSlice(QPieSlice& under, QPieSlice& slice, QRgb rgb, double value) {
     const QColor colour = QColor::fromRgba(rgb);
-    under.setBrush(colour.darker(165));
-    under.setPen(edgePen(colour));
-    slice.setBrush(sliceBrush(colour));
-    slice.setPen(edgePen(colour));
+    const bool drawn = value > 0;
+    under.setBrush(drawn ? QBrush(colour.darker(165)) : QBrush(Qt::NoBrush));
+    under.setPen(drawn ? edgePen(colour) : QPen(Qt::NoPen));
+    slice.setBrush(drawn ? sliceBrush(colour) : QBrush(Qt::NoBrush));
+    slice.setPen(drawn ? edgePen(colour) : QPen(Qt::NoPen));
 }
 
 // The pie is drawn over a darker copy of itself set a little lower: the copy shows as the pie's rim.
@@ -282,7 +284,7 @@ void addPie(QChart& c, const Figure& f) {
     for (const Point& p : k.points) {
         QPieSlice* under = rim->append(QString(), p.value);
         QPieSlice* slice = top->append(f.valueTexts[size_t(&p - k.points.data())], p.value);
-        colourSlice(*under, *slice, p.colour);
+        colourSlice(*under, *slice, p.colour, p.value);
         slice->setLabelVisible(p.value > 0);
         slice->setLabelColor(Qt::black);
     }
@@ -347,7 +349,8 @@ void updatePie(QChart& c, const Content& was, const Figure& f) {
     for (size_t i = 0; i < k.points.size(); ++i) {
         const Point &p = k.points[i], &q = was.points[i];
         QPieSlice* slice = slices[qsizetype(i)];
-        if (p.colour != q.colour) colourSlice(*under[qsizetype(i)], *slice, p.colour);
+        if (p.colour != q.colour || (p.value > 0) != (q.value > 0))
+            colourSlice(*under[qsizetype(i)], *slice, p.colour, p.value);
         if (p.value != q.value) {
             under[qsizetype(i)]->setValue(p.value);
             slice->setValue(p.value);
