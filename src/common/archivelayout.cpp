@@ -124,7 +124,7 @@ QFrame* separator() {
     return f;
 }
 
-QWidget* captioned(const QString& caption, QWidget* field, std::initializer_list<QWidget*> beside) {
+QWidget* captioned(const QString& caption, QWidget* field, std::initializer_list<QWidget*> beside, IconsAt at) {
     auto* box = new QWidget;
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(3, 3, 3, 3);   // room for the focus highlight
@@ -132,13 +132,30 @@ QWidget* captioned(const QString& caption, QWidget* field, std::initializer_list
     auto* l = new QLabel(caption);
     l->setProperty("ruolo", "didascalia");
     markCaption(l);
-    v->addWidget(l);
     // The field keeps to the top of its row and any room left goes below it, so the fields of one row
     // stand on one line whether or not an icon beside one of them makes its box taller.
     auto* h = new QHBoxLayout;
     h->setSpacing(4);
     h->addWidget(field, 1, Qt::AlignTop);
-    for (QWidget* w : beside) h->addWidget(w);
+    if (at == IconsAt::Caption) {
+        // A caption line is as tall as an icon on it, with or without icons, so that the fields of a
+        // row whose captions are such lines stand on one line.
+        constexpr int side = 26;
+        auto* c = new QHBoxLayout;
+        c->setSpacing(4);
+        c->addSpacerItem(new QSpacerItem(0, side, QSizePolicy::Fixed, QSizePolicy::Fixed));
+        c->addWidget(l, 0, Qt::AlignVCenter);
+        for (QWidget* w : beside) {
+            w->setFixedSize(side, side);
+            if (auto* b = qobject_cast<QToolButton*>(w)) b->setIconSize(QSize(side - 4, side - 4));
+            c->addWidget(w, 0, Qt::AlignVCenter);
+        }
+        c->addStretch(1);
+        v->addLayout(c);
+    } else {
+        v->addWidget(l);
+        for (QWidget* w : beside) h->addWidget(w);
+    }
     v->addLayout(h);
     v->addStretch(1);
     return box;

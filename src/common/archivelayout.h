@@ -46,8 +46,12 @@ QLabel* valueLabel(const char* name, const QString& text);
 // A thin vertical line between groups of commands.
 QFrame* separator();
 
-// A field with its caption above it and, optionally, the icons or buttons that work on it.
-QWidget* captioned(const QString& caption, QWidget* field, std::initializer_list<QWidget*> beside = {});
+// A field with its caption above it and, optionally, the icons or buttons that work on it: beside
+// the field, or after the caption where the row has no room beside a field shown whole. The fields
+// of one grid row stand on one line when their captions are all of one kind.
+enum class IconsAt { Field, Caption };
+QWidget* captioned(const QString& caption, QWidget* field, std::initializer_list<QWidget*> beside = {},
+                   IconsAt at = IconsAt::Field);
 
 // The fields of a card on a grid of twelve equal columns; each field spans the columns given beside
 // it, so that the fields of different rows line up.

@@ -562,6 +562,7 @@ QString wholeSample(WholeValue kind) {
     case WholeValue::TaxCode: return QStringLiteral("MRAWSS80M41H501W");
     case WholeValue::VatNumber: return QStringLiteral("00000000000");
     case WholeValue::Iban: return QStringLiteral("IT00M0000000000000000000000");
+    case WholeValue::BankLine: return QStringLiteral("IBAN IT00 M000 0000 0000 0000 0000 000");
     }
     return {};
 }

@@ -105,8 +105,9 @@ void deselectItem(QComboBox* combo);
 void makeProvinceCombo(QComboBox* combo);
 
 // Values read only whole: a field holding one is never narrower than the widest text of its kind in
-// its own font, padding and frame, however little room its window has.
-enum class WholeValue { Date, TaxCode, VatNumber, Iban };
+// its own font, padding and frame, however little room its window has. `BankLine` is a bank line as
+// it is printed and copied: "IBAN " and the IBAN in groups of four.
+enum class WholeValue { Date, TaxCode, VatNumber, Iban, BankLine };
 void showWhole(QLineEdit* field, WholeValue kind);
 // The kind a field was given by showWhole.
 std::optional<WholeValue> wholeValue(const QLineEdit* field);

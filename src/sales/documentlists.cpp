@@ -1,6 +1,7 @@
 #include "sales/documentlists.h"
 
 #include "core/routines.h"
+#include "platform/controls.h"
 #include "sales/documentorec.h"
 #include "sales/documentwindow.h"
 #include "sales/rigadocumento.h"
@@ -69,6 +70,7 @@ DocumentSearch::DocumentSearch(QWidget* owner, const DocumentSearchValues& value
     QLineEdit** edits[] = {&txtNumRic,         &txtData,      &txtCliente, &txtCittaCliente, &txtIvaCliente,
                            &txtCodFiscCliente, &txtPagamento, &txtBanca,   &txtRiferimenti,  &txtNote};
     for (int i = 0; i < filterCount(); ++i) *edits[i] = filterEdit(i);
+    showWhole(txtBanca, WholeValue::BankLine);   // a bank line may be looked for whole
 }
 
 QString DocumentSearch::riga(const TDocumentoRec& r) const { return RigaDocumento(r, source_.prefisso); }

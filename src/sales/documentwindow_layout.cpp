@@ -143,13 +143,13 @@ QWidget* DocumentWindow::creaDitta() {
                        {{captioned(u"CAP:"_s, txtCapDitta), 3},
                         {captioned(u"Città:"_s, txtCittaDitta), 7},
                         {captioned(u"Prov."_s, txtProvDitta), 2}},
-                       // The two codes stand one above the other, each beside a free field: side by
-                       // side, with the client's two beside them, they would not leave the three panels
-                       // room on a small screen.
-                       {{captioned(u"Partita IVA:"_s, txtIvaDitta, {btnIvaDitta}), 6},
-                        {captioned(u"Campo libero 1:"_s, txtLibero01), 6}},
-                       {{captioned(u"Codice fiscale:"_s, txtCodFiscDitta, {btnCodFiscDitta}), 6},
-                        {captioned(u"Campo libero 2:"_s, txtLibero02), 6}}}));
+                       // The two codes stand one above the other, each beside a free field, and their
+                       // check icons after their captions: side by side, or with the icons beside them,
+                       // they would not leave the three panels room on a small screen for the bank line.
+                       {{captioned(u"Partita IVA:"_s, txtIvaDitta, {btnIvaDitta}, IconsAt::Caption), 6},
+                        {captioned(u"Campo libero 1:"_s, txtLibero01, {}, IconsAt::Caption), 6}},
+                       {{captioned(u"Codice fiscale:"_s, txtCodFiscDitta, {btnCodFiscDitta}, IconsAt::Caption), 6},
+                        {captioned(u"Campo libero 2:"_s, txtLibero02, {}, IconsAt::Caption), 6}}}));
     return panDitta;
 }
 
@@ -171,8 +171,8 @@ QWidget* DocumentWindow::creaCliente() {
                        {{captioned(u"CAP:"_s, txtCapCliente), 3},
                         {captioned(u"Città:"_s, txtCittaCliente), 7},
                         {captioned(u"Prov."_s, txtProvCliente), 2}},
-                       {{captioned(u"Partita IVA:"_s, txtIvaCliente, {btnIvaCliente}), 6},
-                        {captioned(u"Codice fiscale:"_s, txtCodFiscCliente, {btnCodFiscCliente}), 6}},
+                       {{captioned(u"Partita IVA:"_s, txtIvaCliente, {btnIvaCliente}, IconsAt::Caption), 6},
+                        {captioned(u"Codice fiscale:"_s, txtCodFiscCliente, {btnCodFiscCliente}, IconsAt::Caption), 6}},
                        {{captioned(u"Note:"_s, txtNote), 12}}}));
     return panCliente;
 }
@@ -182,7 +182,7 @@ QWidget* DocumentWindow::creaDocumento() {
     txtData = archivelayout::edit("txtData", WholeValue::Date);
     txtRiferimenti = edit(u"txtRiferimenti"_s);
     txtPagamento = edit(u"txtPagamento"_s);
-    txtBanca = edit(u"txtBanca"_s);
+    txtBanca = archivelayout::edit("txtBanca", WholeValue::BankLine);
     impOggi = fieldIcon("impOggi", u"calendario"_s);
     txtNumRic->setProperty("ruolo", "numero");
     panNumRicevuta = panel("panNumRicevuta", kind_.panelTitle,

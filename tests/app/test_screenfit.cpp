@@ -180,9 +180,10 @@ void expectWhole(QWidget& window) {
     EXPECT_GT(controls, 0) << "no named control found";
 }
 
-// A value read only whole, at its full width: a date, a tax code, a VAT number, an IBAN. The fields
-// are known by the names the program gives them ("txtDataNasc", "txtCodFiscCliente", "txtIvaDitta",
-// "txtPartitaIva", "txtIban") and by the kind a field was given by showWhole (a date under another
+// A value read only whole, at its full width: a date, a tax code, a VAT number, an IBAN, a bank
+// line. The fields are known by the names the program gives them ("txtDataNasc",
+// "txtCodFiscCliente", "txtIvaDitta", "txtPartitaIva", "txtIban", the bank line "txtBanca" of a
+// document and of its search) and by the kind a field was given by showWhole (a date under another
 // name: "Data assunzione").
 QString fullWidthSample(const QLineEdit* e) {
     // In the order of WholeValue.
@@ -191,7 +192,11 @@ QString fullWidthSample(const QLineEdit* e) {
         {QRegularExpression(QStringLiteral("CodFisc")), QStringLiteral("MRARSS80A01H501Z")},
         {QRegularExpression(QStringLiteral("^txt(Partita)?Iva")), QStringLiteral("12345678901")},
         {QRegularExpression(QStringLiteral("Iban")), QStringLiteral("IT60X0542811101000000123456")},
+        {QRegularExpression(QStringLiteral("^txtBanca$")), QStringLiteral("IBAN IT60 X054 2811 1010 0000 0123 456")},
     };
+    // The instructors' "Banca:" is the name of a bank, not a bank line.
+    if (e->window()->objectName() == QStringLiteral("frmIstruttori") && e->objectName() == QStringLiteral("txtBanca"))
+        return {};
     for (const auto& [name, sample] : byName)
         if (name.match(e->objectName()).hasMatch()) return sample;
     if (const auto kind = wholeValue(e)) return byName[int(*kind)].second;
