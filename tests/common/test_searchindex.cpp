@@ -229,14 +229,22 @@ private:
     QString file_;
 };
 
+const QString alphabet = QString::fromUtf8("aAbBzZ ~àÀ€ÿ0");
+
+// Up to `longest` random characters, most of them from the first six letters.
+QString testoCasuale(std::mt19937& random, int longest) {
+    QString t;
+    for (int k = int(random() % unsigned(longest + 1)); k > 0; --k)
+        t += alphabet[int(random() % 4 ? random() % 6 : random() % alphabet.size())];
+    return t;
+}
+
 // Records of random names and towns from a few letters, every seventeenth cancelled: many equal
 // and nearly equal lines.
 std::vector<TCercaRec> casuali(std::mt19937& random, int count) {
-    const QString alphabet = QString::fromUtf8("aAbBzZ ~àÀ€ÿ0");
     std::vector<TCercaRec> r;
     for (int i = 0; i < count; ++i) {
-        QString nome, citta;
-        for (int k = int(random() % 13); k > 0; --k) nome += alphabet[int(random() % 4 ? random() % 6 : random() % alphabet.size())];
+        QString nome = testoCasuale(random, 12), citta;
         for (int k = int(random() % 4); k > 0; --k) citta += alphabet[int(random() % 6)];
         r.push_back(rec(nome, citta, i % 17 == 3 ? QStringLiteral("Sì") : QStringLiteral("No")));
     }
@@ -437,12 +445,7 @@ TEST_F(SearchIndexTest, AHeldSearchFollowsRandomWritesAsASearchMadeFromScratch) 
     TrovaProva inOrdine(false, file());
     activate(&ordinata);
     ArchivioProva archivio(file());
-    const QString alphabet = QString::fromUtf8("aAbBzZ ~àÀ€ÿ0");
-    const auto text = [&](int longest) {
-        QString t;
-        for (int k = int(random() % (longest + 1)); k > 0; --k) t += alphabet[int(random() % 4 ? random() % 6 : random() % alphabet.size())];
-        return t;
-    };
+    const auto text = [&](int longest) { return testoCasuale(random, longest); };
     const auto nuovo = [&] {
         return rec(text(8), text(3), random() % 3 == 0 ? QStringLiteral("Sì") : QStringLiteral("No"));
     };
