@@ -10,7 +10,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPieSeries>
+#include <QProcess>
 #include <QStackedBarSeries>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
 #include <algorithm>
@@ -23,6 +26,20 @@ std::vector<chart::Point> threePoints() {
     return {{5, QStringLiteral("Gennaio"), 0xFFFF0000},
             {0, QStringLiteral("Febbraio"), 0xFF0000FF},
             {12, QStringLiteral("Marzo"), 0xFF00FF00}};
+}
+
+const QStringList months = {u"Gennaio"_s, u"Febbraio"_s, u"Marzo"_s,     u"Aprile"_s,  u"Maggio"_s,   u"Giugno"_s,
+                            u"Luglio"_s,  u"Agosto"_s,   u"Settembre"_s, u"Ottobre"_s, u"Novembre"_s, u"Dicembre"_s};
+
+// The twelve months, each with the value and the colour that `valueAndColour` gives its number from 0.
+template <class F>
+std::vector<chart::Point> twelveMonths(F valueAndColour) {
+    std::vector<chart::Point> points;
+    for (int m = 0; m < 12; ++m) {
+        const auto [value, colour] = valueAndColour(m);
+        points.push_back({value, months[m], colour});
+    }
+    return points;
 }
 
 // Shown, so that the legend tells which of its entries are visible.
@@ -247,8 +264,6 @@ TEST(Chart, ShowsWhatChangedWhileItWasHidden) {
 // On the narrowest screen served the chart window is about 1000 points wide: the twelve month names
 // under the bars and every entry of the legend, its long title included, are drawn whole and apart.
 TEST(Chart, TwelveMonthsAndALongLegendTitleAreWholeAt1024) {
-    const QStringList months = {u"Gennaio"_s, u"Febbraio"_s, u"Marzo"_s,     u"Aprile"_s,  u"Maggio"_s,   u"Giugno"_s,
-                                u"Luglio"_s,  u"Agosto"_s,   u"Settembre"_s, u"Ottobre"_s, u"Novembre"_s, u"Dicembre"_s};
     const QString title = u"Schede di allenamento registrate:"_s;
     for (chart::Kind kind : {chart::Kind::Bars, chart::Kind::Pie}) {
         SCOPED_TRACE(int(kind));
@@ -256,9 +271,7 @@ TEST(Chart, TwelveMonthsAndALongLegendTitleAreWholeAt1024) {
         c.resize(1000, 520);
         filled(c);
         c.setLegendTitle(title);
-        std::vector<chart::Point> points;
-        for (int m = 0; m < 12; ++m) points.push_back({double(100 + 37 * m), months[m], 0xFF000000u + 0x151515u * m});
-        c.setPoints(points);
+        c.setPoints(twelveMonths([](int m) { return std::pair{double(100 + 37 * m), 0xFF000000u + 0x151515u * m}; }));
         c.setKind(kind);
         EXPECT_EQ(legendTexts(c), QStringList{title} + months);
         const QRectF chartArea(QPointF(0, 0), drawn(c)->size());
@@ -319,17 +332,12 @@ int blueness(QRgb px) { return qBlue(px) - (qRed(px) + qGreen(px)) / 2; }
 // A month with no amount draws nothing in the pie. Its slice has no width and stands at twelve
 // o'clock: an edge drawn for it is a dark line from the centre up. The legend keeps every month.
 TEST(Chart, APieDrawsNothingForAMonthWithNoAmount) {
-    const QStringList months = {u"Gennaio"_s, u"Febbraio"_s, u"Marzo"_s,     u"Aprile"_s,  u"Maggio"_s,   u"Giugno"_s,
-                                u"Luglio"_s,  u"Agosto"_s,   u"Settembre"_s, u"Ottobre"_s, u"Novembre"_s, u"Dicembre"_s};
     chart::Chart c;
     c.resize(1000, 520);
     filled(c).setKind(chart::Kind::Pie);
     const auto year = [&](int monthsWithAmounts) {
         // The months with an amount in one colour, the others in a blue none of them has.
-        std::vector<chart::Point> points;
-        for (int m = 0; m < 12; ++m)
-            points.push_back(m < monthsWithAmounts ? chart::Point{10, months[m], 0xFFFFD000} : chart::Point{0, months[m], 0xFF0000FF});
-        c.setPoints(points);
+        c.setPoints(twelveMonths([&](int m) { return m < monthsWithAmounts ? std::pair{10.0, 0xFFFFD000u} : std::pair{0.0, 0xFF0000FFu}; }));
         EXPECT_EQ(legendTexts(c), QStringList{u"Incassi:"_s} + months);
         return paintedPie(c);
     };
@@ -358,4 +366,99 @@ TEST(Chart, APieDrawsNothingForAMonthWithNoAmount) {
         EXPECT_LT(down, 0) << "six o'clock lies between two slices with an amount";
         EXPECT_LE(up, down + 20) << "an edge in the empty months' colour at twelve o'clock";
     }
+}
+
+namespace {
+// What shows along the twelve-o'clock radius of a pie, from just under its top to just over its
+// centre: how much darker than the pixels a few points either side any of its pixels is, at most
+// (the slice's shades change evenly across the pie, so only a line drawn there stands out), and how
+// many of its pixels are not in the slice's colour. And at the top of the pie, how much darker its
+// edge is than both the background above it and the slice under it.
+struct TwelveOClock {
+    int dip = 0;
+    int notInColour = 0;
+    int edge = 0;
+};
+
+TwelveOClock twelveOClock(const QImage& picture, QPoint centre, qreal radius, bool (*inColour)(QRgb)) {
+    const auto lightness = [&](int x, int y) {
+        const QRgb px = picture.pixel(x, y);
+        return qRed(px) + qGreen(px) + qBlue(px);
+    };
+    TwelveOClock t;
+    for (int y = centre.y() - int(radius) + 6; y <= centre.y() - 6; ++y)
+        for (int x = centre.x() - 2; x <= centre.x() + 2; ++x) {
+            t.dip = std::max(t.dip, (lightness(x - 8, y) + lightness(x + 8, y)) / 2 - lightness(x, y));
+            t.notInColour += int(!inColour(picture.pixel(x, y)));
+        }
+    const int top = centre.y() - int(std::round(radius));
+    for (int y = top - 2; y <= top + 2; ++y)
+        t.edge = std::max(t.edge, std::min(lightness(centre.x(), y - 4), lightness(centre.x(), y + 4)) - lightness(centre.x(), y));
+    return t;
+}
+
+bool yellowish(QRgb px) { return qRed(px) > 150 && qGreen(px) > 100 && qBlue(px) < 110; }
+
+// The chart printed on a PDF page of its view's size, a point to a pixel, as poppler draws the page:
+// what a slice of no width leaves on the page shows there, though it draws nothing on the screen.
+QImage printedPage(const chart::Chart& c) {
+    const QString pdftoppm = QStandardPaths::findExecutable(u"pdftoppm"_s);
+    if (pdftoppm.isEmpty()) {
+        ADD_FAILURE() << "pdftoppm (poppler-utils) is not installed";
+        return {};
+    }
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"grafico.pdf"_s);
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(72);
+        writer.setPageLayout(QPageLayout(QPageSize(QSizeF(c.view()->size()), QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                         QPageLayout::Portrait, QMarginsF()));
+        EXPECT_TRUE(c.print(writer, 1));
+    }
+    QProcess p;
+    p.start(pdftoppm, {u"-r"_s, u"72"_s, u"-png"_s, u"-singlefile"_s, pdf, dir.filePath(u"pagina"_s)});
+    EXPECT_TRUE(p.waitForFinished(20000));
+    QImage page(dir.filePath(u"pagina.png"_s));
+    EXPECT_EQ(page.size(), c.view()->size());
+    return page.convertToFormat(QImage::Format_RGB32);
+}
+}  // namespace
+
+// A year whose amounts all fall in one month is a whole disc with its edge round it and no line from
+// the centre up to where its slice starts: on screen, when the chart's points change in place and on
+// the printed page. Two months with an amount still show their edge there.
+TEST(Chart, APieOfOneMonthIsAWholeDiscWithNoLineFromTheCentre) {
+    chart::Chart c;
+    // The view as large as the chart is laid out for a page, so the printed pie stands where the
+    // shown one does.
+    c.resize(1100, 572);
+    filled(c).setKind(chart::Kind::Pie);
+    const auto year = [&](int monthsWithAmounts) {
+        // June has its amount in every year, July only in a year of two months.
+        c.setPoints(twelveMonths([&](int m) { return std::pair{m == 5 || (m == 6 && monthsWithAmounts == 2) ? 10.0 : 0.0, 0xFFFFD000u}; }));
+        return paintedPie(c);
+    };
+    const auto wholeDisc = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const PaintedPie p = year(1);
+        for (const QImage& picture : {p.picture, printedPage(c)}) {
+            if (picture.isNull()) continue;
+            const TwelveOClock t = twelveOClock(picture, p.centre, p.radius, yellowish);
+            EXPECT_EQ(t.notInColour, 0) << "the disc is drawn along the radius";
+            EXPECT_GT(t.edge, 40) << "the disc's edge at twelve o'clock";
+            EXPECT_LT(t.dip, 15) << "a line from the centre at twelve o'clock";
+        }
+    };
+    const auto edgeOfTwoMonths = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const PaintedPie p = year(2);
+        EXPECT_GT(twelveOClock(p.picture, p.centre, p.radius, yellowish).dip, 40) << "June and July meet at twelve o'clock";
+    };
+    // Twelve points after three are drawn on a chart made anew; twelve after twelve are put in place.
+    edgeOfTwoMonths("first drawn");
+    wholeDisc("after a year of two months");
+    edgeOfTwoMonths("after a year of one month");
+    c.setPoints(threePoints());
+    wholeDisc("first drawn");
 }

@@ -8,6 +8,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QFontMetricsF>
+#include <QGraphicsEllipseItem>
 #include <QGraphicsRectItem>
 #include <QLegend>
 #include <QLocale>
@@ -26,6 +27,7 @@ namespace {
 
 constexpr int footKey = 0;
 constexpr int legendKey = 1;
+constexpr int outlineKey = 2;
 // Room either side of the legend's rows, between its entries and between its rows.
 constexpr qreal legendSide = 16;
 constexpr qreal legendGap = 18;
@@ -264,15 +266,64 @@ QPieSeries* pie(double verticalPosition) {
     return s;
 }
 
+// The one point with an amount, when only one has it: its slice is the whole pie.
+std::optional<size_t> wholePoint(const Content& k) {
+    std::optional<size_t> whole;
+    for (size_t i = 0; i < k.points.size(); ++i) {
+        if (k.points[i].value <= 0) continue;
+        if (whole) return std::nullopt;
+        whole = i;
+    }
+    return whole;
+}
+
 // A slice and the part of the rim under it. A point of no value draws nothing: its slice has no
-// width, and its edge would be a line from the centre where it stands.
-void colourSlice(QPieSlice& under, QPieSlice& slice, QRgb rgb, double value) {
+// width, and its edge would be a line from the centre where it stands. A slice that is the whole
+// pie draws no edge either: Qt Charts runs it from the centre round the circle and back, a line
+// from the centre up to where the slice starts; the pie's outline stands in its place. The rim's
+// edge stays, its line hidden under the disc.
+void colourSlice(QPieSlice& under, QPieSlice& slice, QRgb rgb, double value, bool whole) {
     const QColor colour = QColor::fromRgba(rgb);
     const bool drawn = value > 0;
     under.setBrush(drawn ? QBrush(colour.darker(165)) : QBrush(Qt::NoBrush));
     under.setPen(drawn ? edgePen(colour) : QPen(Qt::NoPen));
     slice.setBrush(drawn ? sliceBrush(colour) : QBrush(Qt::NoBrush));
-    slice.setPen(drawn ? edgePen(colour) : QPen(Qt::NoPen));
+    slice.setPen(drawn && !whole ? edgePen(colour) : QPen(Qt::NoPen));
+}
+
+// The circle round a pie that is one whole slice, where Qt Charts draws the pie on top: its centre
+// and its size are shares of the plot area.
+void placeOutline(QChart& c) {
+    auto* outline = static_cast<QGraphicsEllipseItem*>(keyedItem(c, outlineKey));
+    if (!outline) return;
+    const auto* top = static_cast<const QPieSeries*>(c.series().back());
+    const QRectF plot = c.plotArea();
+    const qreal radius = top->pieSize() * std::min(plot.width(), plot.height()) / 2;
+    const QPointF centre(plot.left() + plot.width() * top->horizontalPosition(),
+                         plot.top() + plot.height() * top->verticalPosition());
+    outline->setRect(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius));
+}
+
+// The edge of the slice that is the whole pie, in its colour; none where there is no such slice.
+void setOutline(QChart& c, std::optional<QRgb> colour) {
+    auto* outline = static_cast<QGraphicsEllipseItem*>(keyedItem(c, outlineKey));
+    if (!colour) {
+        delete outline;
+        return;
+    }
+    if (!outline) {
+        outline = new QGraphicsEllipseItem(&c);
+        outline->setData(outlineKey, true);
+        // Over the series, whose items Qt Charts stacks in the first few tens.
+        outline->setZValue(1000);
+    }
+    outline->setPen(edgePen(QColor::fromRgba(*colour)));
+    placeOutline(c);
+}
+
+std::optional<QRgb> outlineColour(const Content& k) {
+    const std::optional<size_t> whole = wholePoint(k);
+    return whole ? std::optional(k.points[*whole].colour) : std::nullopt;
 }
 
 // The pie is drawn over a darker copy of itself set a little lower: the copy shows as the pie's rim.
@@ -281,15 +332,23 @@ void addPie(QChart& c, const Figure& f) {
     const Content& k = f.content;
     QPieSeries* rim = pie(0.5 + rimDepth);
     QPieSeries* top = pie(0.5);
-    for (const Point& p : k.points) {
-        QPieSlice* under = rim->append(QString(), p.value);
-        QPieSlice* slice = top->append(f.valueTexts[size_t(&p - k.points.data())], p.value);
-        colourSlice(*under, *slice, p.colour, p.value);
+    for (size_t i = 0; i < k.points.size(); ++i) {
+        const Point& p = k.points[i];
+        rim->append(QString(), p.value);
+        QPieSlice* slice = top->append(f.valueTexts[i], p.value);
         slice->setLabelVisible(p.value > 0);
         slice->setLabelColor(Qt::black);
     }
     c.addSeries(rim);
     c.addSeries(top);
+    // Coloured once on the chart: adding a series lets the chart's theme fill every slice that has
+    // no brush of its own yet, and no brush set on a new slice does not count, for it has none
+    // already. On the page a filled slice of no width prints as a line.
+    const std::optional<size_t> whole = wholePoint(k);
+    const QList<QPieSlice*> under = rim->slices(), slices = top->slices();
+    for (size_t i = 0; i < k.points.size(); ++i)
+        colourSlice(*under[qsizetype(i)], *slices[qsizetype(i)], k.points[i].colour, k.points[i].value, whole == i);
+    setOutline(c, outlineColour(k));
 }
 
 void setUp(QChart& c) {
@@ -304,7 +363,10 @@ void setUp(QChart& c) {
     // rows, takes its place.
     c.legend()->hide();
     QObject::connect(&c, &QGraphicsWidget::geometryChanged, &c, [&c] { placeUnderPlot(c); });
-    QObject::connect(&c, &QChart::plotAreaChanged, &c, [&c] { fitCategoryNames(c); });
+    QObject::connect(&c, &QChart::plotAreaChanged, &c, [&c] {
+        fitCategoryNames(c);
+        placeOutline(c);
+    });
 }
 
 void build(QChart& c, const Figure& f) {
@@ -346,11 +408,12 @@ void updatePie(QChart& c, const Content& was, const Figure& f) {
     auto* rim = static_cast<QPieSeries*>(c.series().front());
     auto* top = static_cast<QPieSeries*>(c.series().back());
     const QList<QPieSlice*> under = rim->slices(), slices = top->slices();
+    const std::optional<size_t> whole = wholePoint(k), wasWhole = wholePoint(was);
     for (size_t i = 0; i < k.points.size(); ++i) {
         const Point &p = k.points[i], &q = was.points[i];
         QPieSlice* slice = slices[qsizetype(i)];
-        if (p.colour != q.colour || (p.value > 0) != (q.value > 0))
-            colourSlice(*under[qsizetype(i)], *slice, p.colour, p.value);
+        if (p.colour != q.colour || (p.value > 0) != (q.value > 0) || (whole == i) != (wasWhole == i))
+            colourSlice(*under[qsizetype(i)], *slice, p.colour, p.value, whole == i);
         if (p.value != q.value) {
             under[qsizetype(i)]->setValue(p.value);
             slice->setValue(p.value);
@@ -358,6 +421,7 @@ void updatePie(QChart& c, const Content& was, const Figure& f) {
         }
         if (slice->label() != f.valueTexts[i]) slice->setLabel(f.valueTexts[i]);
     }
+    if (outlineColour(k) != outlineColour(was)) setOutline(c, outlineColour(k));
 }
 
 // The chart `was` drawn takes the figure, as many points of the same kind: what changed is set
