@@ -321,9 +321,9 @@ void setOutline(QChart& c, std::optional<QRgb> colour) {
     placeOutline(c);
 }
 
-std::optional<QRgb> outlineColour(const Content& k) {
-    const std::optional<size_t> whole = wholePoint(k);
-    return whole ? std::optional(k.points[*whole].colour) : std::nullopt;
+// The colour of the point, where there is one.
+std::optional<QRgb> colourOf(const Content& k, std::optional<size_t> point) {
+    return point ? std::optional(k.points[*point].colour) : std::nullopt;
 }
 
 // The pie is drawn over a darker copy of itself set a little lower: the copy shows as the pie's rim.
@@ -348,7 +348,7 @@ void addPie(QChart& c, const Figure& f) {
     const QList<QPieSlice*> under = rim->slices(), slices = top->slices();
     for (size_t i = 0; i < k.points.size(); ++i)
         colourSlice(*under[qsizetype(i)], *slices[qsizetype(i)], k.points[i].colour, k.points[i].value, whole == i);
-    setOutline(c, outlineColour(k));
+    setOutline(c, colourOf(k, whole));
 }
 
 void setUp(QChart& c) {
@@ -421,7 +421,8 @@ void updatePie(QChart& c, const Content& was, const Figure& f) {
         }
         if (slice->label() != f.valueTexts[i]) slice->setLabel(f.valueTexts[i]);
     }
-    if (outlineColour(k) != outlineColour(was)) setOutline(c, outlineColour(k));
+    const std::optional<QRgb> outline = colourOf(k, whole);
+    if (outline != colourOf(was, wasWhole)) setOutline(c, outline);
 }
 
 // The chart `was` drawn takes the figure, as many points of the same kind: what changed is set
